@@ -1,0 +1,79 @@
+#pragma once
+
+// Seeded noise for texture and grain. Hash based, so a photograph comes out the
+// same on every run.
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+inline std::uint32_t Hash(std::int32_t x, std::int32_t y, std::uint32_t seed)
+{
+    std::uint32_t h = seed * 0x9e3779b1u;
+    h ^= std::uint32_t(x) * 0x85ebca6bu;
+    h = (h << 13) | (h >> 19);
+    h ^= std::uint32_t(y) * 0xc2b2ae35u;
+    h ^= h >> 16;
+    h *= 0x7feb352du;
+    h ^= h >> 15;
+    h *= 0x846ca68bu;
+    h ^= h >> 16;
+    return h;
+}
+
+inline double Uniform(std::int32_t x, std::int32_t y, std::uint32_t seed)
+{
+    return Hash(x, y, seed) / 4294967296.0;
+}
+
+// Roughly normal, mean 0 and deviation 1: the sum of four uniforms.
+inline double Gaussian(std::int32_t x, std::int32_t y, std::uint32_t seed)
+{
+    double sum = 0;
+    for (std::uint32_t i = 0; i < 4; ++i)
+        sum += Uniform(x, y, seed * 4 + i);
+    return (sum - 2.0) * std::sqrt(3.0);
+}
+
+// Smooth value noise in 0..1. A period > 0 wraps x, for texture laid around a circle.
+inline double ValueNoise(double x, double y, std::uint32_t seed, int period = 0)
+{
+    const double fx = std::floor(x);
+    const double fy = std::floor(y);
+    const auto ix = std::int32_t(fx);
+    const auto iy = std::int32_t(fy);
+    auto wrap = [period](std::int32_t i) {
+        return period > 0 ? ((i % period) + period) % period : i;
+    };
+    auto fade = [](double t) { return t * t * t * (t * (t * 6 - 15) + 10); };
+    const double u = fade(x - fx);
+    const double v = fade(y - fy);
+    const double a = Uniform(wrap(ix), iy, seed);
+    const double b = Uniform(wrap(ix + 1), iy, seed);
+    const double c = Uniform(wrap(ix), iy + 1, seed);
+    const double d = Uniform(wrap(ix + 1), iy + 1, seed);
+    return (a + (b - a) * u) * (1 - v) + (c + (d - c) * u) * v;
+}
+
+// Several octaves of value noise, 0..1.
+inline double Fractal(double x, double y, std::uint32_t seed, int octaves, int period = 0)
+{
+    double sum = 0;
+    double weight = 0;
+    double amplitude = 1;
+    for (int i = 0; i < octaves; ++i) {
+        sum += amplitude * ValueNoise(x, y, seed + std::uint32_t(i) * 101, period);
+        weight += amplitude;
+        amplitude *= 0.5;
+        x *= 2;
+        y *= 2;
+        period *= 2;
+    }
+    return sum / weight;
+}
+
+inline double SmoothStep(double edge0, double edge1, double x)
+{
+    const double t = std::clamp((x - edge0) / (edge1 - edge0), 0.0, 1.0);
+    return t * t * (3 - 2 * t);
+}
