@@ -50,6 +50,10 @@ double RoundToLensStep(double P)
         W = std::fabs(W) - 1;
     const double f = std::fabs(P) - W;
 
+    // The carry moves the whole part, not P: P + 1 itself can round up to the
+    // next whole number (0.9999999999999999 + 1 is 2), which would order a
+    // dioptre too much. floor(P) + 1 is floor(P + 1) without that rounding.
+    double whole = std::floor(P);
     double step = 0.00;
     if (f < 0.06) step = 0.00;
     else if (f < 0.19) step = 0.12;
@@ -62,13 +66,13 @@ double RoundToLensStep(double P)
     else {
         // Carry to the next whole dioptre in magnitude. A negative whole P
         // lands here too (f is 2|P|) and comes back unchanged below.
-        P = P < 0 ? P - 1 : P + 1;
+        whole = P < 0 ? whole - 1 : whole + 1;
         step = 0.00;
     }
 
     if (P < 0)
-        return (std::floor(P) - step) + 1;
-    return std::floor(P) + step;
+        return (whole - step) + 1;
+    return whole + step;
 }
 
 Checked<double> ApplyOverRefraction(const QString &overRefraction, FittingState &state)

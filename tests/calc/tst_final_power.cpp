@@ -60,6 +60,9 @@ void tst_FinalPower::orderedPower_data()
         {"7.81", "0.00", "7.75"},     {"7.19", "0.00", "7.25"},    {"7.44", "0.00", "7.50"},
         // Whole sums stay whole, negative ones too.
         {"-13", "0", "-13.00"},       {"13", "0", "13.00"},        {"-3.1", "0.00", "-3.12"},
+        // Whole in decimals, just below it in doubles: the carry must not add
+        // a second dioptre (3.9999999999999996 + 1 rounds to 5).
+        {"-2.00", "5.68", "4.00"},    {"-7.75", "7.88", "1.00"},   {"7.25", "7.88", "16.00"},
         // No limit applies to the sum.
         {"-20.00", "0.00", "-20.00"},
     };
@@ -137,6 +140,9 @@ void tst_FinalPower::roundToLensStep_data()
     QTest::newRow("zero") << 0.0 << 0.0;
     QTest::newRow("carry up") << 3.95 << 4.0;
     QTest::newRow("carry down") << -3.95 << -4.0;
+    QTest::newRow("carry from just below a whole number") << 0.9999999999999999 << 1.0;
+    QTest::newRow("carry from just below a power of two") << 15.999999999999998 << 16.0;
+    QTest::newRow("carry from just above a negative whole number") << -0.9999999999999999 << -1.0;
     QTest::newRow("odd eighth negative") << -8.63 << -8.62;
     QTest::newRow("just below zero") << -0.03 << 0.0;
     QTest::newRow("huge negative stays finite") << -1e308 << -1e308;
