@@ -110,15 +110,22 @@ bool isBeyondLargestDouble(const std::string &numeral)
 struct Decimal15
 {
     bool negative = false;
-    std::string digits; // 15 significant digits
+    std::string digits; // 15 significant digits, 17 near the largest double
     int exponent = 0;   // power of ten of the first digit
 };
 
 Decimal15 toDecimal15(double value)
 {
     char buffer[64];
-    const auto result = std::to_chars(std::begin(buffer), std::end(buffer), value,
-                                      std::chars_format::scientific, 14);
+    auto result = std::to_chars(std::begin(buffer), std::end(buffer), value,
+                                std::chars_format::scientific, 14);
+    // The few largest doubles read to 15 digits lie beyond the largest double,
+    // and a text written from that would not read back. 17 digits always do.
+    double readBack = 0;
+    if (std::fabs(value) > 1e308
+        && std::from_chars(buffer, result.ptr, readBack).ec == std::errc::result_out_of_range)
+        result = std::to_chars(std::begin(buffer), std::end(buffer), value,
+                               std::chars_format::scientific, 16);
     const std::string text(buffer, result.ptr);
     Decimal15 decimal;
     std::size_t i = 0;

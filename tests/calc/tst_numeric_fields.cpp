@@ -187,6 +187,11 @@ void tst_NumericFields::formattedTextReadsBack_data()
     QTest::newRow("point, negative") << QStringLiteral("en_US") << QStringLiteral("-0.125");
     QTest::newRow("comma") << QStringLiteral("de_DE") << QStringLiteral("7,5");
     QTest::newRow("comma, large") << QStringLiteral("de_DE") << QStringLiteral("123456,785");
+    // Read to 15 digits, these would be written beyond the largest double.
+    QTest::newRow("largest double") << QStringLiteral("en_US")
+                                    << QStringLiteral("1.7976931348623157E308");
+    QTest::newRow("largest double, negative") << QStringLiteral("en_US")
+                                              << QStringLiteral("-1.7976931348623155E308");
 }
 
 // A text that FormatTwoPlaces wrote reads back, and writes again, unchanged.
