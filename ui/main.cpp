@@ -1,5 +1,7 @@
+#include "calc/fitting_state.h"
+#include "ui/window_flow.h"
+
 #include <QApplication>
-#include <QWidget>
 
 #include <cstdio>
 #include <cstdlib>
@@ -32,8 +34,10 @@ int main(int argc, char *argv[])
         return 1;
     }
     QApplication app(argc, argv);
-    QWidget window;
-    window.setWindowTitle(QStringLiteral("Fitting guide"));
-    window.show();
+    QApplication::setApplicationName(ApplicationTitle);
+
+    FittingState state;
+    WindowFlow flow(state);
+    flow.start();
     return app.exec();
 }

@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Runs one test program on a real X server of its own (Xvfb) with a window
+# manager (openbox), for the behaviours that the offscreen platform does not
+# have: window activation, focus after a message box, access keys, placement.
+set -euo pipefail
+
+readonly test_program=$1
+shift
+
+# Xvfb picks a free display itself and writes its number to the descriptor.
+exec {display_fd}<> <(:)
+Xvfb -displayfd "$display_fd" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb_pid=$!
+read -r -t 10 display_number <&"$display_fd" || { echo "Xvfb did not start" >&2; exit 1; }
+export DISPLAY=":$display_number"
+
+openbox --sm-disable >/dev/null 2>&1 &
+openbox_pid=$!
+trap 'kill "$openbox_pid" "$xvfb_pid" 2>/dev/null || true' EXIT
+
+# Wait until openbox owns the screen, so that windows are managed from the first.
+for _ in $(seq 1 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    sleep 0.05
+done
+
+export QT_QPA_PLATFORM=xcb
+"$test_program" "$@"

@@ -1,0 +1,185 @@
+#pragma once
+
+// Driving the real windows as a practitioner does, and reading what they show.
+
+#include "calc/fitting_state.h"
+#include "ui/window_flow.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDeadlineTimer>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QObject>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+// The offscreen platform cannot raise windows or grab the keyboard, and says
+// so at every window; those lines would bury the messages that matter.
+inline void quietOffscreenLimits()
+{
+    static QtMessageHandler previous = nullptr;
+    previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context,
+                                         const QString &message) {
+        if (!message.startsWith(QLatin1String("This plugin does not support")))
+            previous(type, context, message);
+    });
+}
+
+// One run of the program: the fitting state and the flow of windows over it.
+struct Program
+{
+    FittingState state;
+    WindowFlow flow{state};
+};
+
+inline QWidget *openWindow(const char *name)
+{
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window->objectName() == QLatin1String(name) && window->isVisible())
+            return window;
+    }
+    return nullptr;
+}
+
+template <typename T>
+T *controlOf(const char *window, const char *control)
+{
+    QWidget *form = openWindow(window);
+    return form ? form->findChild<T *>(QLatin1String(control)) : nullptr;
+}
+
+// What a message box showed.
+struct BoxSeen
+{
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    bool okOnly = false;
+};
+
+// Answers the modal windows that an action opens, in order. Each step waits
+// until the active modal widget is the one it expects (a message box, or a
+// window by name) and then acts on it. The action under test blocks in its
+// nested event loop meanwhile, so every step runs from a timer of its own.
+class ModalScript : public QObject
+{
+public:
+    using Action = std::function<void(QWidget *)>;
+
+    // A window of the program, by object name.
+    ModalScript &window(const char *name, Action action)
+    {
+        m_steps.push_back({QString::fromLatin1(name), std::move(action)});
+        return *this;
+    }
+
+    // A message box: records what it shows, then presses its OK button.
+    ModalScript &box(BoxSeen *seen)
+    {
+        m_steps.push_back({QString(), [seen](QWidget *widget) {
+                               auto *box = static_cast<QMessageBox *>(widget);
+                               *seen = {box->windowTitle(), box->text(), box->icon(),
+                                        box->buttons().size() == 1
+                                            && box->standardButtons() == QMessageBox::Ok};
+                               QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+                           }});
+        return *this;
+    }
+
+    // Arms the script; the action under test follows at once.
+    void start()
+    {
+        if (!m_steps.empty())
+            poll(0, QDeadlineTimer(5000));
+    }
+
+    bool finished() const { return m_done == m_steps.size() && m_failure.isEmpty(); }
+    QString failure() const
+    {
+        if (!m_failure.isEmpty())
+            return m_failure;
+        return QStringLiteral("%1 of %2 modal steps ran").arg(m_done).arg(m_steps.size());
+    }
+
+private:
+    struct Step
+    {
+        QString window; // empty: a message box
+        Action action;
+    };
+
+    bool matches(const Step &step, QWidget *modal) const
+    {
+        if (!modal || !modal->isVisible())
+            return false;
+        if (step.window.isEmpty())
+            return qobject_cast<QMessageBox *>(modal) != nullptr;
+        return modal->objectName() == step.window;
+    }
+
+    void poll(std::size_t index, QDeadlineTimer deadline)
+    {
+        QTimer::singleShot(10, this, [this, index, deadline] {
+            const Step &step = m_steps[index];
+            QWidget *modal = QApplication::activeModalWidget();
+            if (matches(step, modal)) {
+                ++m_done;
+                if (index + 1 < m_steps.size())
+                    poll(index + 1, QDeadlineTimer(5000));
+                step.action(modal);
+            } else if (deadline.hasExpired()) {
+                m_failure = QStringLiteral("step %1 waited in vain for %2; the active modal widget is %3")
+                                .arg(index)
+                                .arg(step.window.isEmpty() ? QStringLiteral("a message box")
+                                                           : step.window)
+                                .arg(modal ? modal->objectName() + QLatin1Char('/')
+                                                 + QLatin1String(modal->metaObject()->className())
+                                           : QStringLiteral("none"));
+                // Unblock the action under test.
+                if (modal)
+                    modal->close();
+            } else {
+                poll(index, deadline);
+            }
+        });
+    }
+
+    std::vector<Step> m_steps;
+    std::size_t m_done = 0;
+    QString m_failure;
+};
+
+// Replaces a field's text as a user does: select everything, then type.
+inline void typeInto(QLineEdit *field, const QString &text)
+{
+    QTest::mouseClick(field, Qt::LeftButton);
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    if (text.isEmpty())
+        QTest::keyClick(field, Qt::Key_Delete);
+    else
+        QTest::keyClicks(field, text);
+}
+
+// Picks an item of a drop-down list with the keyboard: Home, then Down to it.
+// The item is named by its first letters.
+inline void chooseItem(QComboBox *list, const QString &item)
+{
+    int index = 0;
+    while (index < list->count() && !list->itemText(index).startsWith(item))
+        ++index;
+    QVERIFY2(index < list->count(), qPrintable(item));
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Home);
+    for (int i = 0; i < index; ++i)
+        QTest::keyClick(list, Qt::Key_Down);
+}
+
+inline void click(QWidget *widget)
+{
+    QTest::mouseClick(widget, Qt::LeftButton);
+}

@@ -1,0 +1,147 @@
+#include "ui/form.h"
+
+#include "pictures/fit_picture.h"
+#include "ui/controls.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QLabel>
+#include <QPushButton>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+constexpr double TwipsPerPixel = 1440.0 / 96.0;
+constexpr double PixelsPerPoint = 96.0 / 72.0;
+
+// The face the layouts were drawn in, and the one that stands in for it: an
+// Arial-metric sans-serif whose widths fit every caption of every table.
+const QString DesignFace = QStringLiteral("MS Sans Serif");
+const QString StandInFace = QStringLiteral("Liberation Sans");
+
+QWidget *createControl(const ControlSpec &spec, QWidget *parent)
+{
+    const QString caption = QString::fromUtf16(spec.caption);
+    switch (spec.kind) {
+    case ControlKind::Label: {
+        auto *label = new QLabel(caption, parent);
+        label->setTextFormat(Qt::PlainText);
+        label->setWordWrap(true);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        return label;
+    }
+    case ControlKind::TextField:
+        return new QLineEdit(caption, parent);
+    case ControlKind::SelectAllField:
+        return new SelectAllLineEdit(caption, parent);
+    case ControlKind::Button:
+        return new QPushButton(caption, parent);
+    case ControlKind::DropDown: {
+        auto *list = new QComboBox(parent);
+        list->addItems(caption.split(u'\n'));
+        list->setCurrentIndex(-1);
+        return list;
+    }
+    case ControlKind::Option:
+        return new OptionButton(caption, parent);
+    case ControlKind::Picture:
+        return new FitPicture(spec.photo, parent);
+    }
+    Q_UNREACHABLE();
+}
+
+} // namespace
+
+int TwipsToPixels(int twips)
+{
+    return int(std::lround(twips / TwipsPerPixel));
+}
+
+QRect TwipsToPixels(const Twips &twips)
+{
+    return QRect(TwipsToPixels(twips.left), TwipsToPixels(twips.top), TwipsToPixels(twips.width),
+                 TwipsToPixels(twips.height));
+}
+
+QFont FontFor(FontCategory category)
+{
+    static const bool substituted = [] {
+        if (!QFontDatabase::hasFamily(DesignFace))
+            QFont::insertSubstitution(DesignFace, StandInFace);
+        return true;
+    }();
+    Q_UNUSED(substituted);
+
+    struct Face { double points; bool bold; };
+    // The window default is 7.5 pt rather than the classic 8 pt: at 8 pt the
+    // stand-in face is too wide for the edge lift list and the two-line label
+    // of the power adjustment window.
+    const Face face = [category]() -> Face {
+        switch (category) {
+        case FontCategory::Ordinary: return {9.6, false};
+        case FontCategory::Bold: return {9.6, true};
+        case FontCategory::Large: return {12, false};
+        case FontCategory::SmallBold: return {7.8, true};
+        case FontCategory::Default: return {7.5, false};
+        }
+        Q_UNREACHABLE();
+    }();
+
+    QFont font(DesignFace);
+    font.setStyleHint(QFont::SansSerif);
+    // Pixels rather than points: the layouts are in pixels at 96 dpi on every
+    // platform, and so must the text be that fills them.
+    font.setPixelSize(int(std::lround(face.points * PixelsPerPoint)));
+    font.setBold(face.bold);
+    return font;
+}
+
+FormWindow::FormWindow(const FormSpec &spec)
+{
+    setObjectName(QLatin1String(spec.name));
+    setWindowTitle(QString::fromUtf16(spec.caption));
+    setAttribute(Qt::WA_DeleteOnClose);
+    // The controls never rearrange, so the frame has a fixed size and no maximise box.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                   | Qt::WindowCloseButtonHint);
+    setFixedSize(TwipsToPixels(spec.clientWidth), TwipsToPixels(spec.clientHeight));
+    setFont(FontFor(FontCategory::Default));
+
+    std::vector<std::pair<int, QWidget *>> stops;
+    for (const ControlSpec &controlSpec : spec.controls) {
+        QWidget *widget = createControl(controlSpec, this);
+        widget->setObjectName(QLatin1String(controlSpec.name));
+        widget->setGeometry(TwipsToPixels(controlSpec.rect));
+        widget->setFont(FontFor(controlSpec.font));
+        widget->setVisible(controlSpec.visibility == Visibility::Shown);
+        if (widget->focusPolicy() != Qt::NoFocus && controlSpec.tabOrder != NoTabStop)
+            stops.emplace_back(controlSpec.tabOrder, widget);
+    }
+    std::sort(stops.begin(), stops.end(),
+              [](const auto &a, const auto &b) { return a.first < b.first; });
+    for (const auto &[order, widget] : stops)
+        m_tabOrder.append(widget);
+    for (qsizetype i = 1; i < m_tabOrder.size(); ++i)
+        setTabOrder(m_tabOrder[i - 1], m_tabOrder[i]);
+}
+
+void FormWindow::focusFirstControl()
+{
+    const auto first = std::find_if(m_tabOrder.cbegin(), m_tabOrder.cend(), [this](QWidget *w) {
+        return w->isVisibleTo(this) && w->isEnabled();
+    });
+    if (first != m_tabOrder.cend())
+        (*first)->setFocus(Qt::OtherFocusReason);
+}
+
+void FormWindow::closeEvent(QCloseEvent *event)
+{
+    QWidget::closeEvent(event);
+    if (event->isAccepted())
+        emit closed();
+}

@@ -1,0 +1,97 @@
+#pragma once
+
+// Every window is written as one layout table: control, kind, caption,
+// rectangle in twips, shown at opening, tab position and font. FormWindow turns
+// such a table into widgets, so a layout fix is a one-line change, and twips
+// and points become pixels here and nowhere else.
+
+#include "pictures/fit_photo.h"
+
+#include <QFont>
+#include <QRect>
+#include <QWidget>
+
+#include <span>
+
+enum class ControlKind {
+    Label,
+    TextField,
+    SelectAllField, // a text field that selects its whole text when it gains the focus
+    Button,
+    DropDown,
+    Option,         // an option button, selected when it gains the focus
+    Picture,
+};
+
+enum class FontCategory { Ordinary, Bold, Large, SmallBold, Default };
+
+enum class Visibility { Shown, Hidden };
+
+struct Twips
+{
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+};
+
+inline constexpr int NoTabStop = -1;
+
+struct ControlSpec
+{
+    const char *name;         // "txtBC(0)": also the widget's object name
+    ControlKind kind;
+    const char16_t *caption;  // caption, initial text, or the items of a drop-down joined by '\n'
+    Twips rect;
+    Visibility visibility;
+    int tabOrder;
+    FontCategory font;
+    FitPhoto photo = FitPhoto::ideal_fit; // pictures only
+};
+
+struct FormSpec
+{
+    const char *name;         // "frmPrinc": the window's object name
+    const char16_t *caption;
+    int clientWidth;          // twips
+    int clientHeight;
+    std::span<const ControlSpec> controls;
+};
+
+// 1440 twips an inch at the logical 96 dots per inch: 15 twips a pixel.
+int TwipsToPixels(int twips);
+QRect TwipsToPixels(const Twips &twips);
+
+// MS Sans Serif in the given category; where that face is missing, a
+// metric-compatible sans-serif stands in for it.
+QFont FontFor(FontCategory category);
+
+// A top-level window built from its layout table. It is destroyed when it
+// closes, and says so first, so that a modal opening can stop waiting.
+class FormWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit FormWindow(const FormSpec &spec);
+
+    // Gives the focus to the first control in tab order that can take it.
+    void focusFirstControl();
+
+    template <typename T>
+    T *control(const char *name) const
+    {
+        T *widget = findChild<T *>(QLatin1String(name), Qt::FindDirectChildrenOnly);
+        Q_ASSERT_X(widget, "FormWindow::control", name);
+        return widget;
+    }
+
+signals:
+    void closed();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    QList<QWidget *> m_tabOrder;
+};

@@ -1,0 +1,165 @@
+#include "ui/frmCentral.h"
+
+#include "pictures/fit_picture.h"
+#include "ui/window_flow.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+using enum ControlKind;
+using enum FontCategory;
+using enum Visibility;
+
+constexpr ControlSpec Controls[] = {
+    {"lbl(0)", Label, u"Enter the trial lens parameters :", {120, 120, 4212, 372}, Shown, 0, Large},
+    {"lbl(1)", Label, u"B.C. :", {120, 600, 492, 252}, Shown, 1, Ordinary},
+    {"txtBC", SelectAllField, u"", {120, 960, 732, 372}, Shown, 2, Ordinary},
+    {"lbl(2)", Label, u"Pow :", {960, 600, 612, 252}, Shown, 3, Ordinary},
+    {"txtPow", SelectAllField, u"", {960, 960, 732, 372}, Shown, 4, Ordinary},
+    {"lbl(3)", Label, u"Diam :", {1800, 600, 612, 252}, Shown, 5, Ordinary},
+    {"txtDiam", SelectAllField, u"", {1800, 960, 732, 372}, Shown, 6, Ordinary},
+    {"lbl(4)", Label, u"Edge Lift :", {2640, 600, 1092, 252}, Shown, 13, Ordinary},
+    {"cboEdge", DropDown, u"(Std) Flat 1.0\nStandard\n(Std) Steep -0.5", {2640, 960, 1452, 288},
+     Shown, 7, Default},
+    {"cmdNext", Button, u"&Next -->", {4200, 960, 852, 372}, Shown, 8, Default},
+    {"lbl(7)", Label, u"Assess central fit", {360, 1560, 2052, 252}, Hidden, 9, Large},
+    {"lbl(6)", Label, u"( ignore peripheral fit at this stage )", {2400, 1680, 2652, 252}, Hidden,
+     10, Default},
+    {"imgA", Picture, u"", {240, 2040, 4692, 3012}, Hidden, NoTabStop, Default, FitPhoto::ideal_fit},
+    {"lbl(5)", Label, u"Is this the fit you get immediately after blink ?", {360, 5160, 4452, 252},
+     Hidden, 14, Ordinary},
+    {"cmdY", Button, u"&Yes", {1440, 5640, 852, 372}, Hidden, 12, Default},
+    {"cmdNo", Button, u"&No", {2520, 5640, 852, 372}, Hidden, 11, Default},
+};
+
+constexpr FormSpec Form = {"frmCentral", u"Assess central fit", 5244, 6204, Controls};
+
+} // namespace
+
+frmCentral::frmCentral(WindowFlow &flow)
+    : FormWindow(Form),
+      m_flow(flow),
+      m_lbl{control<QLabel>("lbl(0)"), control<QLabel>("lbl(1)"), control<QLabel>("lbl(2)"),
+            control<QLabel>("lbl(3)"), control<QLabel>("lbl(4)"), control<QLabel>("lbl(5)"),
+            control<QLabel>("lbl(6)"), control<QLabel>("lbl(7)")},
+      m_txtBC(control<QLineEdit>("txtBC")),
+      m_txtPow(control<QLineEdit>("txtPow")),
+      m_txtDiam(control<QLineEdit>("txtDiam")),
+      m_cboEdge(control<QComboBox>("cboEdge")),
+      m_cmdNext(control<QPushButton>("cmdNext")),
+      m_imgA(control<FitPicture>("imgA")),
+      m_cmdY(control<QPushButton>("cmdY")),
+      m_cmdNo(control<QPushButton>("cmdNo"))
+{
+    connect(m_cmdNext, &QPushButton::clicked, this, &frmCentral::onNextPressed);
+    connect(m_cmdNo, &QPushButton::clicked, this, &frmCentral::onNoPressed);
+    connect(m_cmdY, &QPushButton::clicked, this, &frmCentral::onYesPressed);
+    onLoad();
+}
+
+void frmCentral::onLoad()
+{
+    m_txtBC->setText(FormatTwoPlaces(m_flow.state().BaseCurve));
+}
+
+std::optional<InputError> frmCentral::firstFailedCheck() const
+{
+    // The power is checked first, although the base curve comes first on screen.
+    const struct
+    {
+        QLineEdit *field;
+        int number; // if empty; the next number if not numeric
+        const char16_t *emptyMessage;
+        const char16_t *notNumericMessage;
+        const char16_t *name;
+    } fields[] = {
+        {m_txtPow, 605, u"Specify the power", u"The power is not numeric", u"txtpow"},
+        {m_txtBC, 607, u"Specify the base curve", u"The base curve is not numeric", u"txtbc"},
+        {m_txtDiam, 609, u"Specify the diameter", u"The Diameter is not numeric", u"txtdiam"},
+    };
+    for (const auto &check : fields) {
+        const QString name = QString::fromUtf16(check.name);
+        if (IsEmptyText(check.field->text()))
+            return InputError{check.number, QString::fromUtf16(check.emptyMessage), name};
+        if (!IsNumericText(check.field->text()))
+            return InputError{check.number + 1, QString::fromUtf16(check.notNumericMessage), name};
+    }
+    if (IsEmptyText(m_cboEdge->currentText()))
+        return InputError{611, QStringLiteral("Specify the periphery"), QStringLiteral("cboedge")};
+    return std::nullopt;
+}
+
+void frmCentral::onNextPressed()
+{
+    if (const std::optional<InputError> error = firstFailedCheck()) {
+        ReportInputError(this, *error, controlForField(error->Field));
+        return;
+    }
+
+    FittingState &state = m_flow.state();
+    if (const std::optional<double> index = EdgeLiftIndexOfChoice(m_cboEdge->currentText()))
+        state.EdgeLiftIndex = *index;
+    state.BaseCurve = FittingValue::fromText(m_txtBC->text());
+    state.Diameter = FittingValue::fromText(m_txtDiam->text());
+    state.Power = FittingValue::fromText(m_txtPow->text());
+
+    for (QLabel *label : {m_lbl[5], m_lbl[6], m_lbl[7]})
+        label->show();
+    for (QLineEdit *field : {m_txtBC, m_txtPow, m_txtDiam})
+        field->setEnabled(false);
+    m_cmdNext->setEnabled(false);
+    for (int i = 0; i <= 4; ++i)
+        m_lbl[i]->setEnabled(false);
+    m_imgA->show();
+    m_cmdY->show();
+    m_cmdNo->show();
+    m_cboEdge->setEnabled(false);
+}
+
+void frmCentral::onNoPressed()
+{
+    m_flow.openChoose();
+    m_txtBC->setText(FormatTwoPlaces(m_flow.state().BaseCurve));
+    Back();
+}
+
+void frmCentral::Back()
+{
+    for (QLabel *label : {m_lbl[5], m_lbl[6], m_lbl[7]})
+        label->hide();
+    for (QLineEdit *field : {m_txtBC, m_txtPow, m_txtDiam})
+        field->setEnabled(true);
+    m_txtPow->clear();
+    m_txtDiam->clear();
+    m_cmdNext->setEnabled(true);
+    for (int i = 0; i <= 4; ++i)
+        m_lbl[i]->setEnabled(true);
+    m_lbl[0]->setText(QStringLiteral("Enter the new trial lens parameters"));
+    m_imgA->hide();
+    m_cmdY->hide();
+    m_cmdNo->hide();
+    m_cboEdge->setEnabled(true);
+}
+
+void frmCentral::onYesPressed()
+{
+    m_flow.openChoose2();
+    close();
+}
+
+QWidget *frmCentral::controlForField(const QString &field) const
+{
+    if (field == u"txtpow")
+        return m_txtPow;
+    if (field == u"txtbc")
+        return m_txtBC;
+    if (field == u"txtdiam")
+        return m_txtDiam;
+    if (field == u"cboedge")
+        return m_cboEdge;
+    return nullptr;
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+// The central fit window: the trial lens on the eye, and its central fit.
+//
+//   Entering parameters: txtBC, txtPow, txtDiam, cboEdge --Next--> FittingState
+//   Awaiting the answer: imgA (ideal_fit) and "Is this the fit ... ?"
+//     No  --> frmChoose (modal), then txtBC from BaseCurve and Back
+//     Yes --> frmChoose2 (modal, which ends with frmFinal), then this window closes
+//
+// Which state it is in is told by its controls alone.
+
+#include "calc/numeric_fields.h"
+#include "ui/form.h"
+
+#include <array>
+#include <optional>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class FitPicture;
+class WindowFlow;
+
+class frmCentral : public FormWindow
+{
+    Q_OBJECT
+
+public:
+    explicit frmCentral(WindowFlow &flow);
+
+private:
+    void onLoad();
+    void onNextPressed();
+    void onNoPressed();
+    void onYesPressed();
+    void Back();
+    std::optional<InputError> firstFailedCheck() const;
+    QWidget *controlForField(const QString &field) const;
+
+    WindowFlow &m_flow;
+    std::array<QLabel *, 8> m_lbl;
+    QLineEdit *m_txtBC;
+    QLineEdit *m_txtPow;
+    QLineEdit *m_txtDiam;
+    QComboBox *m_cboEdge;
+    QPushButton *m_cmdNext;
+    FitPicture *m_imgA;
+    QPushButton *m_cmdY;
+    QPushButton *m_cmdNo;
+};

@@ -1,0 +1,64 @@
+#include "ui/frmChoose.h"
+
+#include "pictures/fit_picture.h"
+#include "ui/controls.h"
+#include "ui/window_flow.h"
+
+#include <QPushButton>
+
+namespace {
+
+using enum ControlKind;
+using enum FontCategory;
+using enum Visibility;
+
+constexpr ControlSpec Controls[] = {
+    {"lbl", Label, u"Choose the picture that best illustrates the current lens fit :",
+     {120, 120, 6732, 372}, Shown, 3, Large},
+    {"opt(0)", Option, u"Is the fit flat centrally ?", {120, 600, 3132, 252}, Shown, 0, Ordinary},
+    {"opt(1)", Option, u"Is the fit steep centrally ?", {3840, 600, 2652, 252}, Shown, 1, Ordinary},
+    {"imgE", Picture, u"", {120, 960, 3480, 2376}, Shown, NoTabStop, Default, FitPhoto::central_flat},
+    {"imgF", Picture, u"", {3840, 960, 3492, 2364}, Shown, NoTabStop, Default, FitPhoto::central_steep},
+    {"opt(2)", Option, u"Does this cornea require a back surface toric ?",
+     {120, 3480, 4572, 252}, Shown, 2, Ordinary},
+    {"imgG", Picture, u"", {120, 3840, 3492, 2364}, Shown, NoTabStop, Default, FitPhoto::toric_cornea},
+    {"cmdOK", Button, u"&Ok", {6240, 5880, 852, 372}, Shown, 4, Default},
+};
+
+constexpr FormSpec Form = {"frmChoose", u"Assess central fit", 7428, 6384, Controls};
+
+} // namespace
+
+frmChoose::frmChoose(WindowFlow &flow)
+    : FormWindow(Form),
+      m_flow(flow),
+      m_opt{control<OptionButton>("opt(0)"), control<OptionButton>("opt(1)"),
+            control<OptionButton>("opt(2)")}
+{
+    const std::array<FitPicture *, 3> pictures = {
+        control<FitPicture>("imgE"), control<FitPicture>("imgF"), control<FitPicture>("imgG")};
+    for (std::size_t i = 0; i < pictures.size(); ++i)
+        SelectOnClick(pictures[i], m_opt[i]);
+    connect(control<QPushButton>("cmdOK"), &QPushButton::clicked, this, &frmChoose::onOkPressed);
+}
+
+void frmChoose::onOkPressed()
+{
+    FittingState &state = m_flow.state();
+    const QString suggestedLens = QStringLiteral("Suggested lens : B.C. ");
+    if (m_opt[0]->isChecked()) {
+        StepBaseCurveSteeper(state);
+        ShowMessage(this, QMessageBox::NoIcon, ApplicationTitle,
+                    QStringLiteral("Refit with a trial lens 0.10 steeper. ") + suggestedLens
+                        + FormatTwoPlaces(state.BaseCurve));
+    } else if (m_opt[1]->isChecked()) {
+        StepBaseCurveFlatter(state);
+        ShowMessage(this, QMessageBox::NoIcon, ApplicationTitle,
+                    QStringLiteral("Refit with trial lens 0.10 flatter. ") + suggestedLens
+                        + FormatTwoPlaces(state.BaseCurve));
+    } else {
+        ShowMessage(this, QMessageBox::NoIcon, QStringLiteral("Zarnu fitting guide"),
+                    QStringLiteral("Call consultant of your authorized Zarnu distributor"));
+    }
+    close();
+}

@@ -1,0 +1,66 @@
+#include "ui/frmChoose2.h"
+
+#include "pictures/fit_picture.h"
+#include "ui/controls.h"
+#include "ui/window_flow.h"
+
+#include <QPushButton>
+
+namespace {
+
+using enum ControlKind;
+using enum FontCategory;
+using enum Visibility;
+
+constexpr ControlSpec Controls[] = {
+    {"lbl", Label, u"Now that you have achieved optimum central fit, assess the periphery.",
+     {240, 120, 7332, 252}, Shown, 0, Bold},
+    {"opt(0)", Option, u"Good fit centrally tight peripherally", {120, 480, 3492, 372}, Shown,
+     1, Ordinary},
+    {"opt(1)", Option, u"Good fit centrally loose peripherally", {4080, 480, 3492, 372}, Shown,
+     2, Ordinary},
+    {"ImgC", Picture, u"", {120, 960, 3732, 2532}, Shown, NoTabStop, Default,
+     FitPhoto::peripheral_tight},
+    {"imgD", Picture, u"", {4080, 960, 3732, 2532}, Shown, NoTabStop, Default,
+     FitPhoto::peripheral_loose},
+    {"opt(2)", Option, u"Good fit centrally and peripherally", {120, 3720, 3492, 372}, Shown,
+     3, Ordinary},
+    {"Image1", Picture, u"", {120, 4080, 3732, 2532}, Shown, NoTabStop, Default, FitPhoto::ideal_fit},
+    {"cmdOK", Button, u"&Ok", {6720, 6240, 1092, 372}, Shown, 4, Default},
+};
+
+constexpr FormSpec Form = {"frmChoose2", u"Assess the periphery", 8064, 6744, Controls};
+
+} // namespace
+
+frmChoose2::frmChoose2(WindowFlow &flow)
+    : FormWindow(Form),
+      m_flow(flow),
+      m_opt{control<OptionButton>("opt(0)"), control<OptionButton>("opt(1)"),
+            control<OptionButton>("opt(2)")}
+{
+    const std::array<FitPicture *, 3> pictures = {
+        control<FitPicture>("ImgC"), control<FitPicture>("imgD"), control<FitPicture>("Image1")};
+    for (std::size_t i = 0; i < pictures.size(); ++i)
+        SelectOnClick(pictures[i], m_opt[i]);
+    connect(control<QPushButton>("cmdOK"), &QPushButton::clicked, this, &frmChoose2::onOkPressed);
+}
+
+void frmChoose2::onOkPressed()
+{
+    FittingState &state = m_flow.state();
+    if (m_opt[0]->isChecked()) {
+        IncreaseEdgeLift(state);
+        ShowMessage(this, QMessageBox::NoIcon, QStringLiteral("Zarnu Fitting guide"),
+                    QStringLiteral("Order the lens with a increased edge lift"));
+    } else if (m_opt[1]->isChecked()) {
+        DecreaseEdgeLift(state);
+        ShowMessage(this, QMessageBox::NoIcon, QStringLiteral("Zarnu fitting guide"),
+                    QStringLiteral("Order the lens with a decreased edge lift"));
+    }
+    // This window is gone before the power adjustment window opens; the flow
+    // outlives it, so the opening below does not depend on it.
+    WindowFlow &flow = m_flow;
+    close();
+    flow.openFinal();
+}

@@ -1,0 +1,94 @@
+#include "ui/frmPrinc.h"
+
+#include "calc/base_curve.h"
+#include "ui/window_flow.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+using enum ControlKind;
+using enum FontCategory;
+using enum Visibility;
+
+constexpr ControlSpec Controls[] = {
+    {"lbl(0)", Label, u"Determine the trial lens base curve :", {120, 120, 4452, 372}, Shown, 0, Large},
+    {"lbl(1)", Label, u"Flat K :", {120, 600, 732, 372}, Shown, 1, Ordinary},
+    {"txtBC(0)", SelectAllField, u"", {840, 600, 732, 372}, Shown, 2, Ordinary},
+    {"lbl(2)", Label, u"Steep K :", {1800, 600, 852, 372}, Shown, 3, Ordinary},
+    {"txtBC(1)", SelectAllField, u"", {2760, 600, 732, 372}, Shown, 4, Ordinary},
+    {"cmdOK", Button, u"&Ok", {3840, 600, 852, 372}, Shown, 5, Default},
+    {"txtRes", TextField, u"", {480, 1440, 1092, 372}, Hidden, 6, Large},
+    {"cmdClear", Button, u"&Clear", {1800, 1440, 852, 372}, Hidden, 7, Default},
+    {"lblTry", Label, u"Initial trial lens base curve :", {120, 1080, 2772, 372}, Hidden, 8, Ordinary},
+    {"cmdNext", Button, u"&Next -->", {3840, 1440, 852, 372}, Hidden, 9, Default},
+};
+
+constexpr FormSpec Form = {"frmPrinc", u"Fitting guide", 4872, 2028, Controls};
+
+} // namespace
+
+frmPrinc::frmPrinc(WindowFlow &flow)
+    : FormWindow(Form),
+      m_flow(flow),
+      m_txtBC{control<QLineEdit>("txtBC(0)"), control<QLineEdit>("txtBC(1)")},
+      m_txtRes(control<QLineEdit>("txtRes")),
+      m_lblTry(control<QLabel>("lblTry")),
+      m_cmdClear(control<QPushButton>("cmdClear")),
+      m_cmdNext(control<QPushButton>("cmdNext"))
+{
+    // Ok writes only numbers here, so Next always finds one.
+    m_txtRes->setReadOnly(true);
+    connect(control<QPushButton>("cmdOK"), &QPushButton::clicked, this, &frmPrinc::onOkPressed);
+    connect(m_cmdClear, &QPushButton::clicked, this, &frmPrinc::onClearPressed);
+    connect(m_cmdNext, &QPushButton::clicked, this, &frmPrinc::onNextPressed);
+}
+
+void frmPrinc::onOkPressed()
+{
+    QString flatK = m_txtBC[0]->text();
+    QString steepK = m_txtBC[1]->text();
+    const Checked<double> proposal = InitialBaseCurve(flatK, steepK);
+    // A reading converted from dioptres shows its radius, also when the other fails.
+    for (auto [field, text] : {std::pair{m_txtBC[0], flatK}, std::pair{m_txtBC[1], steepK}}) {
+        if (field->text() != text)
+            field->setText(text);
+    }
+    if (!proposal.ok()) {
+        const QString &field = proposal.error().Field;
+        ReportInputError(this, proposal.error(),
+                         field.isEmpty() ? nullptr
+                                         : findChild<QWidget *>(field, Qt::FindDirectChildrenOnly));
+        return;
+    }
+    m_txtRes->setText(FormatTwoPlaces(proposal.value()));
+    setResultShown(true);
+    m_cmdClear->setFocus(Qt::OtherFocusReason);
+}
+
+void frmPrinc::onClearPressed()
+{
+    setResultShown(false);
+    m_txtRes->clear();
+    m_txtBC[0]->clear();
+    m_txtBC[1]->clear();
+    m_txtBC[0]->setFocus(Qt::OtherFocusReason);
+}
+
+void frmPrinc::onNextPressed()
+{
+    const std::optional<double> baseCurve = ParseNumber(m_txtRes->text());
+    if (!baseCurve)
+        return;
+    m_flow.state().BaseCurve = FittingValue::fromNumber(*baseCurve);
+    m_flow.openCentral();
+}
+
+void frmPrinc::setResultShown(bool shown)
+{
+    for (QWidget *control : std::initializer_list<QWidget *>{m_lblTry, m_txtRes, m_cmdClear,
+                                                              m_cmdNext})
+        control->setVisible(shown);
+}

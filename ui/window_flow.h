@@ -1,0 +1,51 @@
+#pragma once
+
+// How the five windows come and go, and the one way a failed check is shown.
+//
+//   frmPrinc --Next (beside)--> frmCentral --No (modal)--> frmChoose
+//                                          --Yes (modal)--> frmChoose2 --Ok (modal)--> frmFinal
+//
+// A modal opening waits in a nested event loop until the opened window has
+// closed; frmChoose2 closes itself before it opens frmFinal, so the waits of
+// frmCentral's Yes and frmChoose2's Ok nest and end innermost first.
+
+#include "calc/fitting_state.h"
+#include "calc/numeric_fields.h"
+
+#include <QMessageBox>
+#include <QPointer>
+
+class FormWindow;
+class frmCentral;
+
+inline const QString ApplicationTitle = QStringLiteral("Zarnu Fitting Guide");
+
+class WindowFlow
+{
+public:
+    explicit WindowFlow(FittingState &state);
+
+    FittingState &state() { return m_state; }
+
+    // Opens the keratometry window at its fixed place; it opens only once.
+    void start();
+    // Opens the central fit window beside its opener, or only raises it when
+    // it is already open.
+    void openCentral();
+    // Each returns once the window it opened has closed.
+    void openChoose();
+    void openChoose2();
+    void openFinal();
+
+private:
+    FittingState &m_state;
+    QPointer<frmCentral> m_central;
+};
+
+// Shows the error under the title "Error" with the warning icon, then puts the
+// focus on the control the window records for it (none when focusAfter is null).
+void ReportInputError(QWidget *window, const InputError &error, QWidget *focusAfter);
+
+// An application-modal box with one OK button.
+void ShowMessage(QWidget *window, QMessageBox::Icon icon, const QString &title,
+                 const QString &text);
