@@ -2,10 +2,32 @@
 
 #include "pictures/fit_picture.h"
 
-void SelectAllLineEdit::focusInEvent(QFocusEvent *event)
+#include <QKeyEvent>
+
+TextField::TextField(const QString &text, OnFocus onFocus, QWidget *parent)
+    : QLineEdit(text, parent), m_onFocus(onFocus)
 {
+}
+
+void TextField::focusInEvent(QFocusEvent *event)
+{
+    const bool hadSelection = hasSelectedText();
     QLineEdit::focusInEvent(event);
-    selectAll();
+    if (m_onFocus == OnFocus::SelectAll)
+        selectAll();
+    else if (!hadSelection)
+        deselect();
+}
+
+void TextField::keyPressEvent(QKeyEvent *event)
+{
+    // Ctrl+Alt is AltGr on some keyboards, which does type characters.
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    if (modifiers.testFlag(Qt::AltModifier) && !modifiers.testFlag(Qt::ControlModifier)) {
+        event->ignore();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
 }
 
 void OptionButton::focusInEvent(QFocusEvent *event)

@@ -1,24 +1,32 @@
 #pragma once
 
-// The two focus behaviours that the windows share and Qt does not have.
+// The focus and keyboard behaviours that the windows share and Qt lacks.
 
 #include <QLineEdit>
 #include <QRadioButton>
 
 class FitPicture;
 
-// Selects its whole text whenever it gains the focus, whatever brought the
-// focus there (Tab, an error report, the window opening), so that typing
-// replaces it. Qt does this only for Tab.
-class SelectAllLineEdit : public QLineEdit
+// A single-line text field. One that selects on focus selects its whole text
+// whenever it gains the focus, whatever brought the focus there (Tab, an error
+// report, the window opening), so that typing replaces it; Qt does this only
+// for Tab, and then for every field, so the others undo it.
+// Alt with a letter is an access key or nothing: it never types the letter.
+class TextField : public QLineEdit
 {
     Q_OBJECT
 
 public:
-    using QLineEdit::QLineEdit;
+    enum class OnFocus { SelectAll, KeepSelection };
+
+    TextField(const QString &text, OnFocus onFocus, QWidget *parent);
 
 protected:
     void focusInEvent(QFocusEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    OnFocus m_onFocus;
 };
 
 // Becomes the selected option of its group when it gains the focus, so that a

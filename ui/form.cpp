@@ -35,9 +35,9 @@ QWidget *createControl(const ControlSpec &spec, QWidget *parent)
         return label;
     }
     case ControlKind::TextField:
-        return new QLineEdit(caption, parent);
+        return new TextField(caption, TextField::OnFocus::KeepSelection, parent);
     case ControlKind::SelectAllField:
-        return new SelectAllLineEdit(caption, parent);
+        return new TextField(caption, TextField::OnFocus::SelectAll, parent);
     case ControlKind::Button:
         return new QPushButton(caption, parent);
     case ControlKind::DropDown: {

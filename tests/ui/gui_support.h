@@ -78,15 +78,21 @@ public:
         return *this;
     }
 
-    // A message box: records what it shows, then presses its OK button.
-    ModalScript &box(BoxSeen *seen)
+    enum class Answer { Click, Key };
+
+    // A message box: records what it shows, then presses its OK button, with
+    // the mouse or with Return.
+    ModalScript &box(BoxSeen *seen, Answer answer = Answer::Click)
     {
-        m_steps.push_back({QString(), [seen](QWidget *widget) {
+        m_steps.push_back({QString(), [seen, answer](QWidget *widget) {
                                auto *box = static_cast<QMessageBox *>(widget);
                                *seen = {box->windowTitle(), box->text(), box->icon(),
                                         box->buttons().size() == 1
                                             && box->standardButtons() == QMessageBox::Ok};
-                               QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+                               if (answer == Answer::Key)
+                                   QTest::keyClick(box, Qt::Key_Return);
+                               else
+                                   QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
                            }});
         return *this;
     }
