@@ -292,6 +292,8 @@ void tst_Keyboard::altNIsNextThenNo()
     press(Qt::Key_N, Qt::AltModifier);
     settle();
     QVERIFY(controlOf<QPushButton>("frmCentral", "cmdNo")->isVisible());
+    // Next disables the control that had the focus; Qt moves it on along the tab order.
+    QCOMPARE(focusedName(), QStringLiteral("cmdNo"));
 
     // Awaiting the answer: Alt+N is No.
     ModalScript no;
@@ -301,6 +303,9 @@ void tst_Keyboard::altNIsNextThenNo()
     QTRY_VERIFY(controlOf<QPushButton>("frmCentral", "cmdNext")->isEnabled());
     QCOMPARE(controlOf<QLabel>("frmCentral", "lbl(0)")->text(),
              QStringLiteral("Enter the new trial lens parameters"));
+    // Back hides No, which had the focus: Qt wraps round to the base curve.
+    QTRY_COMPARE(focusedName(), QStringLiteral("txtBC"));
+    QCOMPARE(selectedText(), QStringLiteral("7.40"));
 }
 
 void tst_Keyboard::enterAndEscapePressNothing()

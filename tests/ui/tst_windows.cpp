@@ -161,6 +161,8 @@ void tst_Windows::startsWithReadingsOnly()
     QVERIFY(window);
     QCOMPARE(window->windowTitle(), QStringLiteral("Fitting guide"));
     QCOMPARE(window->size(), QSize(325, 135));
+    // The controls never rearrange, so the frame keeps its size.
+    QCOMPARE(window->minimumSize(), window->maximumSize());
     QCOMPARE(visibleControls(window),
              QStringList({"cmdOK", "lbl(0)", "lbl(1)", "lbl(2)", "txtBC(0)", "txtBC(1)"}));
     QCOMPARE(text("frmPrinc", "lbl(0)"), QStringLiteral("Determine the trial lens base curve :"));
