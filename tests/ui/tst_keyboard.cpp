@@ -73,6 +73,19 @@ void settle()
     QTest::qWait(250);
 }
 
+// In the main window, from the focus in the flat K: both readings, Ok, Next,
+// and the central fit window active.
+void typeReadingsAndGoOn(const QString &flatK, const QString &steepK)
+{
+    type(flatK);
+    press(Qt::Key_Tab);
+    type(steepK);
+    press(Qt::Key_O, Qt::AltModifier);
+    settle();
+    press(Qt::Key_N, Qt::AltModifier);
+    QTRY_VERIFY(openWindow("frmCentral") && openWindow("frmCentral")->isActiveWindow());
+}
+
 } // namespace
 
 void tst_Keyboard::initTestCase()
@@ -119,13 +132,7 @@ void tst_Keyboard::focusAtOpeningOfEachWindow()
     QVERIFY(startMain());
     QCOMPARE(focusedName(), QStringLiteral("txtBC(0)"));
 
-    type(QStringLiteral("7.80"));
-    press(Qt::Key_Tab);
-    type(QStringLiteral("7.40"));
-    press(Qt::Key_O, Qt::AltModifier);
-    settle();
-    press(Qt::Key_N, Qt::AltModifier);
-    QTRY_VERIFY(openWindow("frmCentral") && openWindow("frmCentral")->isActiveWindow());
+    typeReadingsAndGoOn(QStringLiteral("7.80"), QStringLiteral("7.40"));
     QCOMPARE(focusedName(), QStringLiteral("txtBC"));
     QCOMPARE(selectedText(), QStringLiteral("7.40"));
 
@@ -264,13 +271,7 @@ void tst_Keyboard::accessKeysPressOnlyShownEnabledButtons()
 void tst_Keyboard::altNIsNextThenNo()
 {
     QVERIFY(startMain());
-    type(QStringLiteral("7.8"));
-    press(Qt::Key_Tab);
-    type(QStringLiteral("7.4"));
-    press(Qt::Key_O, Qt::AltModifier);
-    settle();
-    press(Qt::Key_N, Qt::AltModifier);
-    QTRY_VERIFY(openWindow("frmCentral") && openWindow("frmCentral")->isActiveWindow());
+    typeReadingsAndGoOn(QStringLiteral("7.8"), QStringLiteral("7.4"));
 
     // Entering parameters: Alt+Y does nothing, Alt+N is Next (here refused).
     press(Qt::Key_Y, Qt::AltModifier);
@@ -390,13 +391,7 @@ void tst_Keyboard::enterAndEscapePressNothing()
 void tst_Keyboard::wholeFittingWithoutTheMouse()
 {
     QVERIFY(startMain());
-    type(QStringLiteral("43.00"));
-    press(Qt::Key_Tab);
-    type(QStringLiteral("44.50"));
-    press(Qt::Key_O, Qt::AltModifier);
-    settle();
-    press(Qt::Key_N, Qt::AltModifier);
-    QTRY_VERIFY(openWindow("frmCentral") && openWindow("frmCentral")->isActiveWindow());
+    typeReadingsAndGoOn(QStringLiteral("43.00"), QStringLiteral("44.50"));
 
     // First trial lens: steep centrally. Tab to the power, the diameter and the grade.
     press(Qt::Key_Tab);
