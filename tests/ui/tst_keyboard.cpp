@@ -136,7 +136,7 @@ void tst_Keyboard::focusAtOpeningOfEachWindow()
     QCOMPARE(focusedName(), QStringLiteral("txtBC"));
     QCOMPARE(selectedText(), QStringLiteral("7.40"));
 
-    struct Opening { const char *window; QString focus; QString shown; };
+    struct Opening { QString window; QString focus; QString shown; };
     QList<Opening> seen;
     auto record = [&seen](QWidget *window) {
         QVERIFY(QTest::qWaitForWindowActive(window));
@@ -146,7 +146,7 @@ void tst_Keyboard::focusAtOpeningOfEachWindow()
             shown = field->selectedText();
         else if (auto *option = qobject_cast<OptionButton *>(focus))
             shown = option->isChecked() ? QStringLiteral("checked") : QStringLiteral("unchecked");
-        seen.append({qPrintable(window->objectName()), focus->objectName(), shown});
+        seen.append({window->objectName(), focus->objectName(), shown});
     };
 
     press(Qt::Key_Tab);
@@ -182,13 +182,11 @@ void tst_Keyboard::focusAtOpeningOfEachWindow()
     QTRY_VERIFY2(rest.finished(), qPrintable(rest.failure()));
     QTRY_VERIFY(!openWindow("frmCentral"));
 
-    QCOMPARE(seen.size(), 3);
-    QCOMPARE(seen[0].focus, QStringLiteral("opt(0)"));
-    QCOMPARE(seen[0].shown, QStringLiteral("checked"));
-    QCOMPARE(seen[1].focus, QStringLiteral("opt(0)"));
-    QCOMPARE(seen[1].shown, QStringLiteral("checked"));
-    QCOMPARE(seen[2].focus, QStringLiteral("txtOR"));
-    QCOMPARE(seen[2].shown, QStringLiteral("0.00"));
+    QStringList openings;
+    for (const Opening &opening : seen)
+        openings << opening.window + u' ' + opening.focus + u' ' + opening.shown;
+    QCOMPARE(openings, QStringList({"frmChoose opt(0) checked", "frmChoose2 opt(0) checked",
+                                    "frmFinal txtOR 0.00"}));
 }
 
 void tst_Keyboard::tabFollowsTheTabOrderAndSelects()
