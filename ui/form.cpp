@@ -3,6 +3,7 @@
 #include "pictures/fit_picture.h"
 #include "ui/controls.h"
 
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFontDatabase>
@@ -22,6 +23,18 @@ constexpr double PixelsPerPoint = 96.0 / 72.0;
 // Arial-metric sans-serif whose widths fit every caption of every table.
 const QString DesignFace = QStringLiteral("MS Sans Serif");
 const QString StandInFace = QStringLiteral("Liberation Sans");
+
+// Qt shows a plain QWidget to screen readers as a "filler". A window is
+// announced by its title when it opens only as a frame, and a photograph
+// should read as an image.
+QAccessibleInterface *accessibleFor(const QString &, QObject *object)
+{
+    if (auto *form = qobject_cast<FormWindow *>(object))
+        return new QAccessibleWidget(form, QAccessible::Window);
+    if (auto *picture = qobject_cast<FitPicture *>(object))
+        return new QAccessibleWidget(picture, QAccessible::Graphic);
+    return nullptr;
+}
 
 QWidget *createControl(const ControlSpec &spec, QWidget *parent)
 {
@@ -102,6 +115,9 @@ QFont FontFor(FontCategory category)
 
 FormWindow::FormWindow(const FormSpec &spec)
 {
+    static const bool rolesInstalled = (QAccessible::installFactory(accessibleFor), true);
+    Q_UNUSED(rolesInstalled);
+
     setObjectName(QLatin1String(spec.name));
     setWindowTitle(QString::fromUtf16(spec.caption));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -128,6 +144,10 @@ FormWindow::FormWindow(const FormSpec &spec)
         m_tabOrder.append(widget);
     for (qsizetype i = 1; i < m_tabOrder.size(); ++i)
         setTabOrder(m_tabOrder[i - 1], m_tabOrder[i]);
+
+    // A buddy is how Qt tells assistive technology which label names a field.
+    for (const FieldLabel &pair : spec.fieldLabels)
+        control<QLabel>(pair.label)->setBuddy(control<QWidget>(pair.field));
 }
 
 void FormWindow::focusFirstControl()

@@ -49,6 +49,14 @@ struct ControlSpec
     FitPhoto photo = FitPhoto::ideal_fit; // pictures only
 };
 
+// A label and the field it names: screen readers speak the label's text as
+// the field's name.
+struct FieldLabel
+{
+    const char *label;        // "lbl(1)"
+    const char *field;        // "txtBC(0)"
+};
+
 struct FormSpec
 {
     const char *name;         // "frmPrinc": the window's object name
@@ -56,6 +64,7 @@ struct FormSpec
     int clientWidth;          // twips
     int clientHeight;
     std::span<const ControlSpec> controls;
+    std::span<const FieldLabel> fieldLabels = {};
 };
 
 // 1440 twips an inch at the logical 96 dots per inch: 15 twips a pixel.

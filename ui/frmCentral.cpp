@@ -36,7 +36,14 @@ constexpr ControlSpec Controls[] = {
     {"cmdNo", Button, u"&No", {2520, 5640, 852, 372}, Hidden, 11, Default},
 };
 
-constexpr FormSpec Form = {"frmCentral", u"Assess central fit", 5244, 6204, Controls};
+constexpr FieldLabel Labels[] = {
+    {"lbl(1)", "txtBC"},
+    {"lbl(2)", "txtPow"},
+    {"lbl(3)", "txtDiam"},
+    {"lbl(4)", "cboEdge"},
+};
+
+constexpr FormSpec Form = {"frmCentral", u"Assess central fit", 5244, 6204, Controls, Labels};
 
 } // namespace
 

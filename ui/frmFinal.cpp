@@ -32,7 +32,11 @@ constexpr ControlSpec Controls[] = {
     {"cmdClose", Button, u"&Close", {1560, 4680, 1092, 372}, Shown, 10, Default},
 };
 
-constexpr FormSpec Form = {"frmFinal", u"Power adjustment", 4260, 5124, Controls};
+constexpr FieldLabel Labels[] = {
+    {"lbl(1)", "txtOR"},
+};
+
+constexpr FormSpec Form = {"frmFinal", u"Power adjustment", 4260, 5124, Controls, Labels};
 
 // The steps of the windows keep the grade on the scale; should it ever leave
 // it, no lens is ordered with a grade that does not exist.

@@ -26,7 +26,13 @@ constexpr ControlSpec Controls[] = {
     {"cmdNext", Button, u"&Next -->", {3840, 1440, 852, 372}, Hidden, 9, Default},
 };
 
-constexpr FormSpec Form = {"frmPrinc", u"Fitting guide", 4872, 2028, Controls};
+constexpr FieldLabel Labels[] = {
+    {"lbl(1)", "txtBC(0)"},
+    {"lbl(2)", "txtBC(1)"},
+    {"lblTry", "txtRes"},
+};
+
+constexpr FormSpec Form = {"frmPrinc", u"Fitting guide", 4872, 2028, Controls, Labels};
 
 } // namespace
 

@@ -1,4 +1,6 @@
 #include "calc/fitting_state.h"
+#include "packaging/application_icon.h"
+#include "packaging/version.h"
 #include "ui/window_flow.h"
 
 #include <QApplication>
@@ -35,6 +37,10 @@ int main(int argc, char *argv[])
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(ApplicationTitle);
+    QApplication::setApplicationVersion(QLatin1String(ApplicationVersion));
+    // Wayland compositors and task bars match windows to the installed entry by this.
+    QGuiApplication::setDesktopFileName(QLatin1String(DesktopId));
+    QApplication::setWindowIcon(ApplicationIcon());
 
     FittingState state;
     WindowFlow flow(state);

@@ -11,6 +11,7 @@
 
 #include "calc/fitting_state.h"
 #include "calc/numeric_fields.h"
+#include "packaging/version.h"
 
 #include <QMessageBox>
 #include <QPointer>
@@ -18,7 +19,7 @@
 class FormWindow;
 class frmCentral;
 
-inline const QString ApplicationTitle = QStringLiteral("Zarnu Fitting Guide");
+inline const QString ApplicationTitle = QLatin1String(ApplicationName);
 
 class WindowFlow
 {

@@ -1,0 +1,321 @@
+#!/usr/bin/python3
+"""Reads the program the way a screen reader does: from outside the process,
+over the AT-SPI bus. Walks one fitting with the keyboard and, in each of the
+five windows and the message boxes, finds every control by the name a reader
+speaks for it. Also checks that every window carries the application icon.
+
+Needs an X server with a window manager and a D-Bus session of its own:
+    run_with_display.sh dbus-run-session -- python3 tst_accessibility.py PROGRAM
+"""
+
+import os
+import subprocess
+import sys
+import tempfile
+import time
+
+import pyatspi
+
+APPLICATION = "Zarnu Fitting Guide"
+PATIENCE = 15  # seconds for any one thing to appear
+
+# Roles of the things a reader stops at; each must have a name to speak.
+CONTROL_ROLES = {"label", "text", "push button", "combo box", "radio button", "image"}
+
+failures = []
+
+
+def check(condition, message):
+    print(("ok      " if condition else "FAILED  ") + message)
+    if not condition:
+        failures.append(message)
+
+
+def wait_for(what, probe):
+    """Polls probe until it returns something true, for PATIENCE seconds."""
+    deadline = time.monotonic() + PATIENCE
+    while time.monotonic() < deadline:
+        try:
+            found = probe()
+        except Exception:  # the tree changes under the walk; look again
+            found = None
+        if found:
+            return found
+        time.sleep(0.1)
+    raise TimeoutError("waited in vain for " + what)
+
+
+def descendants(node):
+    for child in node:
+        if child is None:
+            continue
+        yield child
+        yield from descendants(child)
+
+
+def state(node, flag):
+    return node.getState().contains(flag)
+
+
+def key(*keys):
+    subprocess.run(["xdotool", "key", "--clearmodifiers", *keys], check=True)
+
+
+def type_text(text):
+    subprocess.run(["xdotool", "type", "--", text], check=True)
+
+
+class Program:
+    def __init__(self, path):
+        self.runtime_dir = tempfile.TemporaryDirectory()
+        env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb",
+                   XDG_RUNTIME_DIR=self.runtime_dir.name)
+        # Asking for the desktop starts the accessibility bus before the
+        # program looks for it.
+        self.desktop = pyatspi.Registry.getDesktop(0)
+        self.process = subprocess.Popen([path], env=env)
+
+    def application(self):
+        for app in self.desktop:
+            if app is not None and app.name == APPLICATION:
+                return app
+        return None
+
+    def window(self, role, title, holding=None):
+        """The showing top-level of that role and title; holding names a
+        control that tells apart two windows of one title."""
+
+        def probe():
+            app = self.application()
+            for top in app or []:
+                if (top is not None and top.getRoleName() == role and top.name == title
+                        and state(top, pyatspi.STATE_SHOWING)
+                        and (holding is None
+                             or any(c.name == holding for c in descendants(top)))):
+                    return top
+            return None
+
+        return wait_for(f"{role} '{title}'", probe)
+
+    def gone(self, role, title):
+        def probe():
+            return not any(top is not None and top.getRoleName() == role and top.name == title
+                           and state(top, pyatspi.STATE_SHOWING)
+                           for top in self.application() or [])
+
+        wait_for(f"{role} '{title}' to close", probe)
+
+    def stop(self):
+        self.process.terminate()
+        self.process.wait(timeout=PATIENCE)
+        self.runtime_dir.cleanup()
+
+
+def control(window, role, name):
+    for node in descendants(window):
+        if node.getRoleName() == role and node.name == name:
+            return node
+    return None
+
+
+def showing(window, role, name):
+    def probe():
+        node = control(window, role, name)
+        return node if node is not None and state(node, pyatspi.STATE_SHOWING) else None
+
+    return wait_for(f"{role} '{name}' to show", probe)
+
+
+def focus(window, role, name):
+    """Gives the control the keyboard focus and waits until it has it."""
+    node = control(window, role, name)
+    if node is None:
+        raise LookupError(f"no {role} '{name}' to type into")
+    node.queryComponent().grabFocus()
+    wait_for(f"{role} '{name}' to take the focus",
+             lambda: state(control(window, role, name), pyatspi.STATE_FOCUSED))
+
+
+def text_of(node):
+    text = node.queryText()
+    return text.getText(0, text.characterCount)
+
+
+def check_window(window, expected):
+    """Every expected control is there under its name, and nothing a reader
+    stops at is nameless."""
+    title = f"{window.getRoleName()} '{window.name}'"
+    for role, name in expected:
+        check(control(window, role, name) is not None, f"{title} has {role} '{name}'")
+    nameless = [node.getRoleName() for node in descendants(window)
+                if node.getRoleName() in CONTROL_ROLES and not node.name
+                and state(node, pyatspi.STATE_SHOWING)]
+    check(not nameless, f"{title}: no control shows without a name {nameless or ''}")
+
+
+def check_labelled(window, role, label):
+    """A reader names a drop-down list by its label and then speaks its choice."""
+    labelled = [node for node in descendants(window) if node.getRoleName() == role
+                and any(relation.getRelationType() == pyatspi.RELATION_LABELLED_BY
+                        and relation.getTarget(0).name == label
+                        for relation in node.getRelationSet())]
+    check(len(labelled) == 1, f"{role} labelled by '{label}'")
+
+
+def check_pictures(window, names):
+    for name in names:
+        picture = control(window, "image", name)
+        check(picture is not None and len(picture.description) > 20,
+              f"picture '{name}' describes the photograph")
+
+
+def check_icon(title):
+    """The window manager gets the icon in the sizes title bars and switchers use."""
+    ids = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{title}$"],
+                         capture_output=True, text=True).stdout.split()
+    icons = [subprocess.run(["xprop", "-id", wid, "_NET_WM_ICON"],
+                            capture_output=True, text=True).stdout for wid in ids]
+    check(any("Icon (16 x 16)" in icon and "Icon (32 x 32)" in icon for icon in icons),
+          f"window '{title}' carries the application icon at 16 and 32 pixels")
+
+
+def check_box(program, title, text):
+    """A message box reads as an alert: its title, then its text."""
+    box = program.window("alert", title)
+    check(control(box, "label", text) is not None, f"alert '{title}' reads '{text}'")
+    check(control(box, "push button", "OK") is not None, f"alert '{title}' has push button 'OK'")
+    key("Return")
+    program.gone("alert", title)
+
+
+def enter_trial_lens(central):
+    focus(central, "text", "Pow :")
+    type_text("-3.00")
+    key("Tab")
+    type_text("9.60")
+    key("Tab")
+    key("Home")  # the first grade of the list
+    key("alt+n")
+    showing(central, "push button", "Yes")
+
+
+def run(path):
+    program = Program(path)
+    try:
+        wait_for("the program on the accessibility bus", program.application)
+        check(True, f"application '{APPLICATION}' is on the bus")
+
+        princ = program.window("frame", "Fitting guide")
+        focus(princ, "text", "Flat K :")
+        type_text("7.90")
+        key("Tab")
+        type_text("7.70")
+        key("alt+o")
+        proposal = showing(princ, "text", "Initial trial lens base curve :")
+        check(text_of(proposal) == "7.60", "the proposal reads 7.60")
+        check_window(princ, [
+            ("label", "Determine the trial lens base curve :"),
+            ("label", "Flat K :"), ("text", "Flat K :"),
+            ("label", "Steep K :"), ("text", "Steep K :"),
+            ("push button", "Ok"),
+            ("label", "Initial trial lens base curve :"),
+            ("text", "Initial trial lens base curve :"),
+            ("push button", "Clear"), ("push button", "Next -->"),
+        ])
+        check_icon("Fitting guide")
+
+        key("alt+n")
+        central = program.window("frame", "Assess central fit", holding="B.C. :")
+        enter_trial_lens(central)
+        check_window(central, [
+            ("label", "Enter the trial lens parameters :"),
+            ("label", "B.C. :"), ("text", "B.C. :"),
+            ("label", "Pow :"), ("text", "Pow :"),
+            ("label", "Diam :"), ("text", "Diam :"),
+            ("label", "Edge Lift :"),
+            ("push button", "Next -->"),
+            ("label", "Assess central fit"),
+            ("label", "( ignore peripheral fit at this stage )"),
+            ("image", "Ideal fit"),
+            ("label", "Is this the fit you get immediately after blink ?"),
+            ("push button", "Yes"), ("push button", "No"),
+        ])
+        check_labelled(central, "combo box", "Edge Lift :")
+        check_pictures(central, ["Ideal fit"])
+        check_icon("Assess central fit")
+
+        key("alt+n")
+        choose = program.window("frame", "Assess central fit",
+                                holding="Is the fit flat centrally ?")
+        options = ["Is the fit flat centrally ?", "Is the fit steep centrally ?",
+                   "Does this cornea require a back surface toric ?"]
+        check_window(choose, [
+            ("label", "Choose the picture that best illustrates the current lens fit :"),
+            *[("radio button", option) for option in options],
+            *[("image", option) for option in options],
+            ("push button", "Ok"),
+        ])
+        check_pictures(choose, options)
+        key("alt+o")
+        check_box(program, APPLICATION,
+                  "Refit with a trial lens 0.10 steeper. Suggested lens : B.C. 7.50")
+
+        enter_trial_lens(central)
+        key("alt+y")
+        choose2 = program.window("frame", "Assess the periphery")
+        options = ["Good fit centrally tight peripherally", "Good fit centrally loose peripherally",
+                   "Good fit centrally and peripherally"]
+        check_window(choose2, [
+            ("label", "Now that you have achieved optimum central fit, assess the periphery."),
+            *[("radio button", option) for option in options],
+            *[("image", option) for option in options],
+            ("push button", "Ok"),
+        ])
+        check_pictures(choose2, options)
+        check_icon("Assess the periphery")
+        key("alt+o")
+        check_box(program, "Zarnu Fitting guide", "Order the lens with a increased edge lift")
+
+        final = program.window("frame", "Power adjustment")
+        check_window(final, [
+            ("label", "You have now assessed the Base Curve ( 7.50 ), the Diameter ( 9.60 ) "
+                      "and the Edge lift ( Flat 2.0)."),
+            ("label", "Define final lens power."),
+            ("label", "Enter over- refraction"), ("text", "Enter over- refraction"),
+            ("push button", "OK"), ("push button", "Close"),
+        ])
+        check_icon("Power adjustment")
+        focus(final, "text", "Enter over- refraction")
+        key("alt+o")
+        showing(final, "label", "Order this lens :")
+        # The lens to order is read line by line.
+        for line in ["Order this lens :", "BC : 7.50", "Diam : 9.60", "Pow : -3.00",
+                     "Edge lift : Flat 2.0"]:
+            label = control(final, "label", line)
+            check(label is not None and state(label, pyatspi.STATE_SHOWING),
+                  f"the order reads '{line}'")
+        check_window(final, [])
+
+        focus(final, "text", "Enter over- refraction")
+        key("BackSpace")
+        key("alt+o")
+        box = program.window("alert", "Error")
+        check(any(node.getRoleName() == "image" for node in descendants(box)),
+              "alert 'Error' shows the warning icon")
+        check_box(program, "Error", "Enter an over-refraction or 0 if there is none")
+
+        key("alt+c")
+        program.gone("frame", "Power adjustment")
+        program.gone("frame", "Assess central fit")
+        check(program.window("frame", "Fitting guide") is not None,
+              "the keratometry window remains for the next fitting")
+    except (TimeoutError, LookupError) as error:
+        check(False, str(error))
+    finally:
+        program.stop()
+
+
+if __name__ == "__main__":
+    run(sys.argv[1])
+    print(f"{len(failures)} failed")
+    sys.exit(1 if failures else 0)
