@@ -181,7 +181,7 @@ ScaledMagnitude roundScaled(double value, int places, Halfway rule)
         }
     }
     if (whole.empty())
-        whole = "0";
+        whole.assign(1, '0');
     if (up) {
         auto digit = whole.rbegin();
         for (; digit != whole.rend() && *digit == '9'; ++digit)
