@@ -3,6 +3,7 @@
 #include "pictures/fit_picture.h"
 
 #include <QKeyEvent>
+#include <QShortcutEvent>
 
 TextField::TextField(const QString &text, OnFocus onFocus, QWidget *parent)
     : QLineEdit(text, parent), m_onFocus(onFocus)
@@ -28,6 +29,17 @@ void TextField::keyPressEvent(QKeyEvent *event)
         return;
     }
     QLineEdit::keyPressEvent(event);
+}
+
+bool AccessKeyButton::event(QEvent *event)
+{
+    // An ambiguous key only moves the focus, as Qt does.
+    if (event->type() == QEvent::Shortcut
+        && !static_cast<QShortcutEvent *>(event)->isAmbiguous()) {
+        click();
+        return true;
+    }
+    return QPushButton::event(event);
 }
 
 void OptionButton::focusInEvent(QFocusEvent *event)

@@ -3,6 +3,7 @@
 // The focus and keyboard behaviours that the windows share and Qt lacks.
 
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 
 class FitPicture;
@@ -27,6 +28,21 @@ protected:
 
 private:
     OnFocus m_onFocus;
+};
+
+// A push button whose access key presses it at once. Qt's own buttons click
+// after a short animation, by a timer that ignores modality: had a modal
+// window opened meanwhile (a quick click on another button), the late click
+// would act in the window behind it, while that window waits on the modal one.
+class AccessKeyButton : public QPushButton
+{
+    Q_OBJECT
+
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    bool event(QEvent *event) override;
 };
 
 // Becomes the selected option of its group when it gains the focus, so that a

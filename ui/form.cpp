@@ -52,7 +52,7 @@ QWidget *createControl(const ControlSpec &spec, QWidget *parent)
     case ControlKind::SelectAllField:
         return new TextField(caption, TextField::OnFocus::SelectAll, parent);
     case ControlKind::Button:
-        return new QPushButton(caption, parent);
+        return new AccessKeyButton(caption, parent);
     case ControlKind::DropDown: {
         auto *list = new QComboBox(parent);
         list->addItems(caption.split(u'\n'));

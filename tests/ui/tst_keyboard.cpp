@@ -165,6 +165,8 @@ void tst_Keyboard::focusAtOpeningOfEachWindow()
     }).start();
     press(Qt::Key_N, Qt::AltModifier);
     QTRY_VERIFY2(choose.finished(), qPrintable(choose.failure()));
+    // The window manager gives frmCentral back the activation once frmChoose is gone.
+    QVERIFY(QTest::qWaitForWindowActive(openWindow("frmCentral")));
 
     typeInto(controlOf<QLineEdit>("frmCentral", "txtPow"), QStringLiteral("-3"));
     typeInto(controlOf<QLineEdit>("frmCentral", "txtDiam"), QStringLiteral("9.6"));
