@@ -1,0 +1,704 @@
+// Random use of all five windows from fixed seeds: anything typed into any
+// field, clicks on whatever shows (blocked windows included), Tab, access
+// keys, arrows, Enter and Esc, close boxes, and every message box answered.
+// Whatever happens, the program must not crash, must show no message but its
+// own, and must keep the edge lift grade on its scale; at the end, closing
+// every window must leave none behind.
+//
+// One seed, longer:  ZARNU_MONKEY_SEED=7 ZARNU_MONKEY_STEPS=20000 ./tst_monkey
+// Every action shown: ZARNU_MONKEY_TRACE=1
+
+// Mouse clicks go through the window system layer, so that a window blocked by
+// a modal one ignores them as it would under a real pointer.
+#define QTEST_QPA_MOUSE_HANDLING
+
+#include "tests/test_support.h"
+#include "tests/ui/gui_support.h"
+#include "ui/form.h"
+
+#include <QAbstractItemView>
+#include <QInputMethodEvent>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QWindow>
+
+#include <algorithm>
+#include <cmath>
+#include <list>
+#include <map>
+#include <optional>
+
+namespace {
+
+// Every box the program can show under a fixed locale. Two more exist for
+// states that no sequence of user actions reaches (an edge lift grade off the
+// scale, a stored power that no longer reads as a number); seeing either is a
+// fault, so they are not listed.
+const QStringList ErrorMessages = {
+    QStringLiteral("Specify the flat K"),
+    QStringLiteral("The flat K is not numeric"),
+    QStringLiteral("Specify the base curve"),
+    QStringLiteral("The base curve is not numeric"),
+    QStringLiteral("The K readings are too large to calculate a base curve."),
+    QStringLiteral("Specify the power"),
+    QStringLiteral("The power is not numeric"),
+    QStringLiteral("Specify the diameter"),
+    QStringLiteral("The Diameter is not numeric"),
+    QStringLiteral("Specify the periphery"),
+    QStringLiteral("Enter an over-refraction or 0 if there is none"),
+    QStringLiteral("The over-refraction is not numeric"),
+    QStringLiteral("Consult your authorised Zarnu distributor"),
+};
+
+struct Advice
+{
+    QString title;
+    QString text;
+};
+
+// What the program may say for a box, given the fitting as it stands while
+// the box is up; a message that fits none of these is not the program's.
+bool isProgramsOwn(const BoxSeen &box, const FittingState &state)
+{
+    if (!box.okOnly)
+        return false;
+    if (box.title == u"Error")
+        return box.icon == QMessageBox::Warning && ErrorMessages.contains(box.text);
+    const QString suggested = QStringLiteral(" Suggested lens : B.C. ")
+                              + FormatTwoPlaces(state.BaseCurve);
+    const Advice advice[] = {
+        {ApplicationTitle, QStringLiteral("Refit with a trial lens 0.10 steeper.") + suggested},
+        {ApplicationTitle, QStringLiteral("Refit with trial lens 0.10 flatter.") + suggested},
+        {QStringLiteral("Zarnu fitting guide"),
+         QStringLiteral("Call consultant of your authorized Zarnu distributor")},
+        {QStringLiteral("Zarnu Fitting guide"),
+         QStringLiteral("Order the lens with a increased edge lift")},
+        {QStringLiteral("Zarnu fitting guide"),
+         QStringLiteral("Order the lens with a decreased edge lift")},
+    };
+    return box.icon == QMessageBox::NoIcon
+           && std::any_of(std::begin(advice), std::end(advice), [&](const Advice &each) {
+                  return each.title == box.title && each.text == box.text;
+              });
+}
+
+// What all seeds did together, printed at the end.
+struct Tally
+{
+    int steps = 0;
+    int programStarts = 0;
+    int boxCount = 0;
+    std::map<QString, int> opened;  // window name: openings
+    std::map<QString, int> boxes;   // "title: text", numbers as #: count
+};
+
+bool isForm(QWidget *widget)
+{
+    return qobject_cast<FormWindow *>(widget) != nullptr;
+}
+
+QList<QWidget *> visibleTopLevels()
+{
+    QList<QWidget *> windows;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->isVisible())
+            windows << widget;
+    }
+    return windows;
+}
+
+QString describe(QWidget *widget)
+{
+    if (!widget)
+        return QStringLiteral("<none>");
+    QString name = widget->objectName();
+    if (name.isEmpty())
+        name = QLatin1String(widget->metaObject()->className());
+    if (!widget->isWindow())
+        name = describe(widget->window()) + QLatin1Char('/') + name;
+    return name;
+}
+
+QByteArray leftOver()
+{
+    QStringList left;
+    for (QWidget *window : QApplication::topLevelWidgets())
+        left << describe(window);
+    return left.join(u", ").toUtf8();
+}
+
+QString shortened(const QString &text)
+{
+    return text.size() <= 24 ? text : text.left(20) + QStringLiteral("...(%1)").arg(text.size());
+}
+
+class Monkey : public QObject
+{
+public:
+    Monkey(quint32 seed, int steps, Tally &tally)
+        : m_random(seed), m_stepsLeft(steps), m_tally(tally)
+    {
+    }
+
+    // Runs every step, then closes every window; returns the first fault seen.
+    QString run()
+    {
+        QTimer::singleShot(0, this, &Monkey::step);
+        m_loop.exec();
+        return m_failure;
+    }
+
+private:
+    int below(int bound) { return int(m_random.bounded(quint32(bound))); }
+    bool chance(int percent) { return below(100) < percent; }
+    template <typename T>
+    T pick(const QList<T> &list) { return list.at(below(int(list.size()))); }
+
+    void log(const QString &action)
+    {
+        static const bool trace = qEnvironmentVariableIsSet("ZARNU_MONKEY_TRACE");
+        if (trace)
+            qInfo("%d: %s", m_tally.steps, qPrintable(action));
+        m_log << action;
+        if (m_log.size() > 30)
+            m_log.removeFirst();
+    }
+
+    void fail(const QString &fault)
+    {
+        if (m_failure.isEmpty())
+            m_failure = QStringLiteral("%1 (step %2)\nlast actions:\n  %3")
+                            .arg(fault)
+                            .arg(m_tally.steps)
+                            .arg(m_log.join(QStringLiteral("\n  ")));
+    }
+
+    // Modal widgets in the order they appeared, so that a step can tell a
+    // window opened by the action in progress from one that was there before.
+    int serialOf(QWidget *modal)
+    {
+        if (!modal)
+            return 0;
+        QVariant serial = modal->property("monkeySerial");
+        if (!serial.isValid()) {
+            serial = ++m_lastSerial;
+            modal->setProperty("monkeySerial", serial);
+        }
+        return serial.toInt();
+    }
+
+    void step()
+    {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!m_actions.empty() && serialOf(modal) <= m_actions.back()) {
+            // Fired from the running action's own event processing rather
+            // than from a window it opened: the next input waits for it.
+            QTimer::singleShot(0, this, &Monkey::step);
+            return;
+        }
+        if (!m_programs.empty()) {
+            const double index = m_programs.back().state.EdgeLiftIndex;
+            if (!(index >= 0 && index <= 4 && std::floor(index) == index))
+                fail(QStringLiteral("EdgeLiftIndex left the scale: %1").arg(index));
+        }
+        if (m_stepsLeft == 0 || !m_failure.isEmpty()) {
+            windDown();
+            return;
+        }
+        --m_stepsLeft;
+        ++m_tally.steps;
+        QTimer::singleShot(0, this, &Monkey::step); // first: the action may wait in a modal loop
+        countOpenings();
+
+        m_actions.push_back(serialOf(modal));
+        act(modal);
+        m_actions.pop_back();
+    }
+
+    void countOpenings()
+    {
+        for (QWidget *window : visibleTopLevels()) {
+            if (isForm(window) && !window->property("monkeyCounted").toBool()) {
+                window->setProperty("monkeyCounted", true);
+                ++m_tally.opened[window->objectName()];
+            }
+        }
+    }
+
+    void act(QWidget *modal)
+    {
+        if (QWidget *popup = QApplication::activePopupWidget())
+            return actOnPopup(popup);
+        if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+            record(box);
+            if (chance(80)) {
+                if (activate(box))
+                    answer(box);
+                return;
+            }
+        }
+        QList<QWidget *> reachable;
+        if (modal)
+            reachable << modal;
+        else {
+            for (QWidget *window : visibleTopLevels()) {
+                if (isForm(window))
+                    reachable << window;
+            }
+        }
+        if (reachable.isEmpty()) {
+            // The last window has closed, so the program has ended: start it again.
+            m_programs.emplace_back();
+            m_programs.back().flow.start();
+            ++m_tally.programStarts;
+            log(QStringLiteral("start the program"));
+            return;
+        }
+        if (chance(4)) {
+            // Any window at all, as a pointer does; a blocked one must ignore it.
+            QWidget *window = pick(visibleTopLevels());
+            return clickAt(window, pick(visibleControls(window)));
+        }
+
+        QWidget *window = pick(reachable);
+        if (!activate(window))
+            return;
+
+        const int roll = below(100);
+        if (roll < 10) {
+            fillIn(window);
+        } else if (roll < 25) {
+            clickAt(window, pick(visibleControls(window)));
+        } else if (roll < 38) {
+            const QList<QWidget *> buttons = visibleControls(window, "QPushButton");
+            if (!buttons.isEmpty())
+                clickAt(window, pick(buttons));
+        } else if (roll < 55) {
+            const QList<QWidget *> fields = visibleControls(window, "QLineEdit");
+            if (fields.isEmpty())
+                return;
+            QWidget *field = pick(fields);
+            clickAt(window, field);
+            if (chance(80))
+                key(Qt::Key_A, Qt::ControlModifier);
+            type(textFor(field->objectName()));
+        } else if (roll < 62) {
+            QWidget *focus = QApplication::focusWidget();
+            type(textFor(focus ? focus->objectName() : QString()));
+        } else if (roll < 70) {
+            key(chance(75) ? Qt::Key_Tab : Qt::Key_Backtab);
+        } else if (roll < 79) {
+            // Mostly the letters the buttons use, sometimes any other.
+            static const QList<Qt::Key> letters = {Qt::Key_O, Qt::Key_C, Qt::Key_N, Qt::Key_Y};
+            key(chance(75) ? pick(letters) : Qt::Key(Qt::Key_A + below(26)), Qt::AltModifier);
+        } else if (roll < 88) {
+            static const QList<Qt::Key> arrows = {Qt::Key_Up,   Qt::Key_Down,   Qt::Key_Left,
+                                                  Qt::Key_Right, Qt::Key_Home, Qt::Key_End,
+                                                  Qt::Key_PageUp, Qt::Key_PageDown};
+            key(pick(arrows));
+        } else if (roll < 97) {
+            static const QList<Qt::Key> keys = {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape,
+                                                Qt::Key_Space};
+            key(pick(keys));
+        } else if (window->objectName() != u"frmPrinc" || chance(30)) {
+            // The main window less often: closing it ends the fitting.
+            log(QStringLiteral("close box of %1").arg(describe(window)));
+            window->close();
+        }
+    }
+
+    // A click into an inactive window makes the window manager activate it.
+    // False when the window went away meanwhile.
+    bool activate(QWidget *window)
+    {
+        if (QApplication::activeWindow() == window)
+            return true;
+        QPointer<QWidget> guard(window);
+        window->activateWindow();
+        QCoreApplication::processEvents();
+        return guard && guard->isVisible();
+    }
+
+    // As a practitioner does it: a fitting value in every field that takes
+    // one, and an item of every list.
+    void fillIn(QWidget *window)
+    {
+        log(QStringLiteral("fill in %1").arg(describe(window)));
+        for (QWidget *control : visibleControls(window)) {
+            // Stop once the window is gone or a box has come up over it.
+            if (!window->isVisible() || QApplication::activeModalWidget() != modalOf(window))
+                return;
+            if (!control->isEnabled())
+                continue;
+            if (auto *field = qobject_cast<QLineEdit *>(control); field && !field->isReadOnly()) {
+                clickAt(window, field);
+                key(Qt::Key_A, Qt::ControlModifier);
+                type(number(field->objectName()));
+            } else if (auto *list = qobject_cast<QComboBox *>(control)) {
+                clickAt(window, list);
+                if (QWidget *popup = QApplication::activePopupWidget())
+                    actOnPopup(popup);
+            }
+        }
+    }
+
+    static QWidget *modalOf(QWidget *window)
+    {
+        return window->isModal() ? window : nullptr;
+    }
+
+    // Every control of the window that shows, enabled or not; or only those of
+    // one class.
+    static QList<QWidget *> visibleControls(QWidget *window, const char *className = nullptr)
+    {
+        QList<QWidget *> controls;
+        for (QWidget *child : window->findChildren<QWidget *>()) {
+            if (child->isVisible() && child->window() == window
+                && (!className || child->inherits(className)))
+                controls << child;
+        }
+        if (controls.isEmpty() && !className)
+            controls << window;
+        return controls;
+    }
+
+    void clickAt(QWidget *window, QWidget *control)
+    {
+        log(QStringLiteral("click %1").arg(describe(control)));
+        const QRect area = control->rect();
+        const QPoint inside(area.left() + below(qMax(1, area.width())),
+                            area.top() + below(qMax(1, area.height())));
+        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                          control->mapTo(window, inside));
+    }
+
+    void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        log(QStringLiteral("key %1 to %2")
+                .arg(QKeySequence(QKeyCombination(modifiers, key)).toString(),
+                     describe(QApplication::focusWidget())));
+        if (QGuiApplication::focusWindow())
+            QTest::keyClick(QGuiApplication::focusWindow(), key, modifiers);
+    }
+
+    // Typed character by character where a keyboard has the characters;
+    // committed whole, as an input method or a paste does, otherwise.
+    void type(const QString &text)
+    {
+        log(QStringLiteral("type \"%1\" into %2")
+                .arg(shortened(text), describe(QApplication::focusWidget())));
+        const bool keyboard = text.size() <= 40
+                              && std::all_of(text.cbegin(), text.cend(), [](QChar c) {
+                                     return c.unicode() >= 0x20 && c.unicode() < 0x7f;
+                                 });
+        if (keyboard) {
+            for (QChar c : text) {
+                if (!QGuiApplication::focusWindow())
+                    return;
+                QTest::keyClick(QGuiApplication::focusWindow(), char(c.unicode()));
+            }
+            return;
+        }
+        QObject *focus = QGuiApplication::focusObject();
+        if (!focus)
+            return;
+        QInputMethodQueryEvent query(Qt::ImEnabled);
+        QCoreApplication::sendEvent(focus, &query);
+        if (!query.value(Qt::ImEnabled).toBool())
+            return;
+        QInputMethodEvent commit;
+        commit.setCommitString(text);
+        QCoreApplication::sendEvent(focus, &commit);
+    }
+
+    QString inRange(double from, double to, double step)
+    {
+        const int steps = int(std::lround((to - from) / step));
+        const double value = from + step * below(steps + 1);
+        return QLocale().toString(value, 'f', 2);
+    }
+
+    // Blanks, letters, digits with separators, extremes, very long or
+    // non-Latin text, nothing, and often a value that fits the field, so
+    // that fittings get far.
+    QString textFor(const QString &field)
+    {
+        static const QStringList extremes = {
+            QStringLiteral("1E308"), QStringLiteral("-1E308"), QStringLiteral("1e-320"),
+            QStringLiteral("-0"), QStringLiteral("0"), QStringLiteral("99999999999999999999"),
+            QStringLiteral("nan"), QStringLiteral("inf"), QStringLiteral("0x1A"),
+            QStringLiteral("1,000.5"), QStringLiteral("1.000,5"), QStringLiteral("7..8"),
+            QStringLiteral("+.5"), QStringLiteral("8."), QStringLiteral("- 3"),
+        };
+        static const QStringList nonLatin = {
+            QStringLiteral("äöü"), QStringLiteral("日本語"), QStringLiteral("٧٫٨"),
+            QStringLiteral("७.८"), QStringLiteral("７．８"), QStringLiteral("αβγ"),
+            QStringLiteral("😀7.8"), QStringLiteral("7\u00A08"), QStringLiteral("e\u0301"),
+            QStringLiteral("\u202E8.7"), QStringLiteral("−3.00"),
+        };
+        switch (below(20)) {
+        case 0:
+            return QString();
+        case 1:
+            return QString(1 + below(4), QLatin1Char(' '));
+        case 2: {
+            QString letters;
+            for (int i = 0, n = 1 + below(8); i < n; ++i)
+                letters += QChar(u'a' + below(26));
+            return letters;
+        }
+        case 3: {
+            static const QString alphabet = QStringLiteral("0123456789.,-+eE ");
+            QString text;
+            for (int i = 0, n = 1 + below(10); i < n; ++i)
+                text += alphabet.at(below(int(alphabet.size())));
+            return text;
+        }
+        case 4:
+            return pick(extremes);
+        case 5:
+            return pick(nonLatin);
+        case 6: {
+            QString text(200 + below(3000), QLatin1Char('9'));
+            if (chance(50))
+                text += QLocale().decimalPoint() + QStringLiteral("5");
+            return text;
+        }
+        default:
+            return number(field);
+        }
+    }
+
+    // A value that fits the field.
+    QString number(const QString &field)
+    {
+        if (field.startsWith(u"txtBC(")) // a keratometry reading, radius or dioptres
+            return chance(50) ? inRange(7.0, 8.6, 0.01) : inRange(39, 48, 0.25);
+        if (field == u"txtBC")
+            return inRange(6.8, 8.8, 0.01);
+        if (field == u"txtPow")
+            return inRange(-12, 6, 0.25);
+        if (field == u"txtDiam")
+            return inRange(8.8, 10.2, 0.1);
+        if (field == u"txtOR")
+            return inRange(-11, 11, 0.25);
+        return inRange(-10, 50, 0.05);
+    }
+
+    void actOnPopup(QWidget *popup)
+    {
+        auto *view = popup->findChild<QAbstractItemView *>();
+        const int roll = below(100);
+        if (roll < 45 || !view) {
+            static const QList<Qt::Key> keys = {Qt::Key_Down, Qt::Key_Up, Qt::Key_Home,
+                                                Qt::Key_End, Qt::Key_Return, Qt::Key_Escape};
+            const Qt::Key key = pick(keys);
+            log(QStringLiteral("key %1 to the open list").arg(QKeySequence(key).toString()));
+            QTest::keyClick(popup->windowHandle(), key);
+        } else if (roll < 85 && view->model()->rowCount() > 0) {
+            const QModelIndex item = view->model()->index(below(view->model()->rowCount()), 0);
+            log(QStringLiteral("click list item %1").arg(item.data().toString()));
+            const QPoint at = view->visualRect(item).center();
+            QTest::mouseClick(popup->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                              view->viewport()->mapTo(popup, at));
+        } else {
+            // A click elsewhere in the window closes the list.
+            QWidget *window = popup->parentWidget()->window();
+            log(QStringLiteral("click beside the open list"));
+            QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                              QPoint(1, 1));
+        }
+    }
+
+    void record(QMessageBox *box)
+    {
+        if (box->property("monkeySeen").toBool())
+            return;
+        box->setProperty("monkeySeen", true);
+        const BoxSeen seen{box->windowTitle(), box->text(), box->icon(),
+                           box->buttons().size() == 1
+                               && box->standardButtons() == QMessageBox::Ok};
+        log(QStringLiteral("box \"%1\": %2").arg(seen.title, seen.text));
+        ++m_tally.boxCount;
+        static const QRegularExpression digits(QStringLiteral("-?[0-9]+([.,][0-9]+)?"));
+        ++m_tally.boxes[seen.title + QStringLiteral(": ")
+                        + QString(seen.text).replace(digits, QStringLiteral("#"))];
+        if (m_programs.empty() || !isProgramsOwn(seen, m_programs.back().state))
+            fail(QStringLiteral("a box that is not the program's: \"%1\" \"%2\" icon %3")
+                     .arg(seen.title, seen.text)
+                     .arg(int(seen.icon)));
+    }
+
+    // OK with the mouse, Enter, Esc, Space on its button, or the close box.
+    void answer(QMessageBox *box)
+    {
+        QAbstractButton *ok = box->button(QMessageBox::Ok);
+        switch (below(5)) {
+        case 0:
+            if (ok) {
+                clickAt(box, ok);
+                break;
+            }
+            Q_FALLTHROUGH();
+        case 1:
+            key(Qt::Key_Return);
+            break;
+        case 2:
+            key(Qt::Key_Escape);
+            break;
+        case 3:
+            key(Qt::Key_Space);
+            break;
+        default:
+            log(QStringLiteral("close box of the message"));
+            box->close();
+            break;
+        }
+    }
+
+    // Closes what is open, innermost first, one window a step, then ends.
+    void windDown()
+    {
+        if (++m_windDownSteps > 200) {
+            QStringList left;
+            for (QWidget *window : visibleTopLevels())
+                left << describe(window);
+            fail(QStringLiteral("windows that do not close: %1").arg(left.join(u", ")));
+            m_loop.quit();
+            return;
+        }
+        QWidget *window = QApplication::activePopupWidget();
+        if (!window)
+            window = QApplication::activeModalWidget();
+        if (!window && !visibleTopLevels().isEmpty())
+            window = visibleTopLevels().first();
+        if (!window) {
+            m_loop.quit();
+            return;
+        }
+        QTimer::singleShot(0, this, &Monkey::step);
+        if (auto *box = qobject_cast<QMessageBox *>(window))
+            record(box);
+        window->close();
+    }
+
+    QRandomGenerator m_random;
+    int m_stepsLeft;
+    Tally &m_tally;
+    std::list<Program> m_programs; // every start; old windows may still refer to theirs
+    QEventLoop m_loop;
+    std::vector<int> m_actions;    // per action in progress: the newest modal serial at its start
+    int m_lastSerial = 0;
+    int m_windDownSteps = 0;
+    QString m_failure;
+    QStringList m_log;
+};
+
+} // namespace
+
+class tst_Monkey : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void survivesRandomUse_data();
+    void survivesRandomUse();
+    void reachedEveryWindow();
+    void cleanupTestCase();
+
+private:
+    Tally m_tally;
+    bool m_chosenSeed = false;
+};
+
+void tst_Monkey::initTestCase()
+{
+    QApplication::setQuitOnLastWindowClosed(false);
+    quietOffscreenLimits();
+    // Shaping a script that the installed fonts do not cover makes Qt say so
+    // once per font; that is the system's font set, not the program.
+    static QtMessageHandler previous = nullptr;
+    previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context,
+                                         const QString &message) {
+        if (!message.contains(QLatin1String("OpenType support missing")))
+            previous(type, context, message);
+    });
+}
+
+void tst_Monkey::survivesRandomUse_data()
+{
+    QTest::addColumn<quint32>("seed");
+    QTest::addColumn<int>("steps");
+    QTest::addColumn<QString>("locale");
+
+    const int steps = qEnvironmentVariableIsSet("ZARNU_MONKEY_STEPS")
+                          ? qEnvironmentVariableIntValue("ZARNU_MONKEY_STEPS")
+                          : 1000;
+    if (qEnvironmentVariableIsSet("ZARNU_MONKEY_SEED")) {
+        const auto seed = quint32(qEnvironmentVariable("ZARNU_MONKEY_SEED").toUInt());
+        m_chosenSeed = true;
+        QTest::addRow("seed %u", seed) << seed << steps << QStringLiteral("en_US");
+        return;
+    }
+    // One seed under a comma locale, where "7.8" is not a number.
+    const std::pair<quint32, const char *> seeds[] = {
+        {1, "en_US"}, {7, "en_US"}, {42, "en_US"}, {1234, "en_US"}, {65537, "en_US"},
+        {2718281, "de_DE"},
+    };
+    for (const auto &[seed, locale] : seeds)
+        QTest::addRow("seed %u", seed) << seed << steps << QString::fromLatin1(locale);
+}
+
+void tst_Monkey::survivesRandomUse()
+{
+    QFETCH(quint32, seed);
+    QFETCH(int, steps);
+    QFETCH(QString, locale);
+    ScopedLocale pinned(locale);
+
+    Tally tally;
+    Monkey monkey(seed, steps, tally);
+    const QString failure = monkey.run();
+
+    QStringList opened;
+    for (const auto &[window, count] : tally.opened)
+        opened << QStringLiteral("%1 %2").arg(window).arg(count);
+    qInfo("seed %u (%s): %d steps, %d message boxes, %d program starts; opened: %s", seed,
+          qPrintable(locale), tally.steps, tally.boxCount, tally.programStarts,
+          qPrintable(opened.join(u", ")));
+    m_tally.steps += tally.steps;
+    m_tally.boxCount += tally.boxCount;
+    m_tally.programStarts += tally.programStarts;
+    for (const auto &[window, count] : tally.opened)
+        m_tally.opened[window] += count;
+    for (const auto &[box, count] : tally.boxes)
+        m_tally.boxes[box] += count;
+
+    QVERIFY2(failure.isEmpty(), qPrintable(QStringLiteral("seed %1: %2").arg(seed).arg(failure)));
+    QCOMPARE(tally.steps, steps);
+    // Closing every window leaves nothing behind, not even a hidden one.
+    QTRY_VERIFY2(QApplication::topLevelWidgets().isEmpty(), leftOver().constData());
+}
+
+// A monkey that never gets past the first window tests little.
+void tst_Monkey::reachedEveryWindow()
+{
+    if (m_chosenSeed)
+        QSKIP("one seed chosen by hand need not reach every window");
+    for (const char *window : {"frmPrinc", "frmCentral", "frmChoose", "frmChoose2", "frmFinal"})
+        QVERIFY2(m_tally.opened[QLatin1String(window)] > 0, window);
+}
+
+void tst_Monkey::cleanupTestCase()
+{
+    qInfo("all seeds: %d steps, %d message boxes, %d program starts", m_tally.steps,
+          m_tally.boxCount, m_tally.programStarts);
+    for (const auto &[window, count] : m_tally.opened)
+        qInfo("  %s opened %d times", qPrintable(window), count);
+    for (const auto &[box, count] : m_tally.boxes)
+        qInfo("  %4d x %s", count, qPrintable(box));
+}
+
+QTEST_MAIN(tst_Monkey)
+#include "tst_monkey.moc"
