@@ -1,0 +1,167 @@
+// The time to open each of the five windows, against an empty window: built
+// from its table, shown, exposed and painted (photographs decoded and scaled
+// included), then closed and deleted.
+//
+//   zarnu_bench_windows [PROCESSES [OPENINGS]]
+//
+// Each window is measured in PROCESSES fresh processes of its own. The first
+// opening in a process is the cold one: it decodes the photographs, which every
+// later window of the process shares; the following OPENINGS are warm. Prints
+// medians over the processes.
+
+#include "calc/fitting_state.h"
+#include "ui/frmCentral.h"
+#include "ui/frmChoose.h"
+#include "ui/frmChoose2.h"
+#include "ui/frmFinal.h"
+#include "ui/frmPrinc.h"
+#include "ui/window_flow.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QProcess>
+#include <QWindow>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+const QStringList Windows = {QStringLiteral("empty"),      QStringLiteral("frmPrinc"),
+                             QStringLiteral("frmCentral"), QStringLiteral("frmChoose"),
+                             QStringLiteral("frmChoose2"), QStringLiteral("frmFinal")};
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// Sees the first expose of one window; the paint happens while Qt handles it.
+class ExposeWatch : public QObject
+{
+public:
+    QWindow *target = nullptr;
+    bool exposed = false;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Expose && watched == target
+            && static_cast<QWindow *>(watched)->isExposed())
+            exposed = true;
+        return false;
+    }
+};
+
+QWidget *build(const QString &name, WindowFlow &flow)
+{
+    if (name == u"frmPrinc")
+        return new frmPrinc(flow);
+    if (name == u"frmCentral")
+        return new frmCentral(flow);
+    if (name == u"frmChoose")
+        return new frmChoose(flow);
+    if (name == u"frmChoose2")
+        return new frmChoose2(flow);
+    if (name == u"frmFinal")
+        return new frmFinal(flow);
+    auto *empty = new QWidget;
+    empty->setAttribute(Qt::WA_DeleteOnClose);
+    empty->setWindowTitle(QStringLiteral("Empty window"));
+    empty->resize(325, 135);
+    return empty;
+}
+
+// Opens and closes the window OPENINGS + 1 times; prints the cold opening's
+// milliseconds, then the warm openings' median, to painted and to deleted.
+int measure(int argc, char *argv[], const QString &name, int openings)
+{
+    QApplication app(argc, argv);
+    FittingState state;
+    state.BaseCurve = FittingValue::fromText(QStringLiteral("7.50"));
+    state.Diameter = FittingValue::fromText(QStringLiteral("9.6"));
+    state.Power = FittingValue::fromText(QStringLiteral("-3.00"));
+    state.EdgeLiftIndex = 2;
+    WindowFlow flow(state);
+    ExposeWatch watch;
+    app.installEventFilter(&watch);
+
+    std::vector<double> painted;
+    std::vector<double> cycle;
+    for (int i = 0; i <= openings; ++i) {
+        QElapsedTimer clock;
+        clock.start();
+        QPointer<QWidget> window = build(name, flow);
+        window->show();
+        watch.target = window->windowHandle();
+        watch.exposed = false;
+        while (!watch.exposed)
+            app.processEvents(QEventLoop::WaitForMoreEvents);
+        painted.push_back(clock.nsecsElapsed() / 1e6);
+        window->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (window) {
+            std::fprintf(stderr, "%s was not deleted on closing\n", qPrintable(name));
+            return 1;
+        }
+        cycle.push_back(clock.nsecsElapsed() / 1e6);
+    }
+    const std::vector<double> warmPainted(painted.begin() + 1, painted.end());
+    const std::vector<double> warmCycle(cycle.begin() + 1, cycle.end());
+    std::printf("%f %f %f %f\n", painted.front(), cycle.front(), median(warmPainted),
+                median(warmCycle));
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (argc == 4 && qstrcmp(argv[1], "--measure") == 0)
+        return measure(argc, argv, QString::fromLatin1(argv[2]), std::max(1, atoi(argv[3])));
+
+    QCoreApplication app(argc, argv);
+    const int processes = argc > 1 ? std::max(1, atoi(argv[1])) : 7;
+    const int openings = argc > 2 ? std::max(1, atoi(argv[2])) : 10;
+
+    std::printf("%-14s %12s %12s %12s %12s %10s\n", "window", "cold paint", "cold cycle",
+                "warm paint", "warm cycle", "vs empty");
+    double emptyWarm = 0;
+    for (const QString &name : Windows) {
+        std::vector<double> coldPaint, coldCycle, warmPaint, warmCycle;
+        for (int p = 0; p < processes; ++p) {
+            QProcess child;
+            child.start(QCoreApplication::applicationFilePath(),
+                        {QStringLiteral("--measure"), name, QString::number(openings)});
+            if (!child.waitForFinished(120000) || child.exitStatus() != QProcess::NormalExit
+                || child.exitCode() != 0) {
+                std::fprintf(stderr, "measuring %s failed:\n%s\n", qPrintable(name),
+                             child.readAllStandardError().constData());
+                return 1;
+            }
+            const QStringList figures =
+                QString::fromLatin1(child.readAllStandardOutput()).simplified().split(u' ');
+            if (figures.size() != 4)
+                return 1;
+            coldPaint.push_back(figures[0].toDouble());
+            coldCycle.push_back(figures[1].toDouble());
+            warmPaint.push_back(figures[2].toDouble());
+            warmCycle.push_back(figures[3].toDouble());
+        }
+        if (name == u"empty")
+            emptyWarm = median(warmCycle);
+        std::printf("%-14s %12.2f %12.2f %12.2f %12.2f %9.1fx\n", qPrintable(name),
+                    median(coldPaint), median(coldCycle), median(warmPaint), median(warmCycle),
+                    median(warmCycle) / emptyWarm);
+    }
+    std::printf("milliseconds, medians over %d processes; cold: the first opening in a process, "
+                "warm: the median of the next %d; paint: built, shown and painted; cycle: and "
+                "closed and deleted; vs empty: warm cycle against the empty window's\n",
+                processes, openings);
+    return 0;
+}
