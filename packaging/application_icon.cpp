@@ -1,10 +1,12 @@
 #include "packaging/application_icon.h"
 
+#include <QDir>
+
 QIcon ApplicationIcon()
 {
+    // Every size the build compiled in (ZARNU_WINDOW_ICON_SIZES).
     QIcon icon;
-    for (int size : {16, 32, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/icons/zarnu-fitting-guide-%1.png").arg(size),
-                     QSize(size, size));
+    for (const QFileInfo &file : QDir(QStringLiteral(":/icons")).entryInfoList(QDir::Files))
+        icon.addFile(file.filePath());
     return icon;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-// The program's icon, compiled in at every size the title bar, the task bar
-// and the window switcher may ask for.
+// The program's window icon, compiled in at the sizes title bars, task bars
+// and window switchers ask for, at normal and double density.
 
 #include <QIcon>
 
