@@ -37,6 +37,14 @@ struct Program
     WindowFlow flow{state};
 };
 
+// Closes every window, as at the end of each test; true once none is left.
+inline bool closeAllWindows()
+{
+    for (QWidget *window : QApplication::topLevelWidgets())
+        window->close();
+    return QTest::qWaitFor([] { return QApplication::topLevelWidgets().isEmpty(); });
+}
+
 inline QWidget *openWindow(const char *name)
 {
     for (QWidget *window : QApplication::topLevelWidgets()) {

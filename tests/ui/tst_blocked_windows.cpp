@@ -79,9 +79,7 @@ void tst_BlockedWindows::accessKeyThenClickActsOnce()
     QCOMPARE(opened, QStringList({"frmChoose2"}));
     QCOMPARE(program.state.BaseCurve, FittingValue::fromText(QStringLiteral("7.40")));
 
-    for (QWidget *window : QApplication::topLevelWidgets())
-        window->close();
-    QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
+    QVERIFY(closeAllWindows());
 }
 
 QTEST_MAIN(tst_BlockedWindows)

@@ -211,9 +211,7 @@ void tst_CaptionsFit::init()
 
 void tst_CaptionsFit::cleanup()
 {
-    for (QWidget *window : QApplication::topLevelWidgets())
-        window->close();
-    QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
+    QVERIFY(closeAllWindows());
     m_program.reset();
     m_locale.reset();
 }

@@ -101,9 +101,7 @@ void tst_Keyboard::init()
 
 void tst_Keyboard::cleanup()
 {
-    for (QWidget *window : QApplication::topLevelWidgets())
-        window->close();
-    QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
+    QVERIFY(closeAllWindows());
     m_program.reset();
     m_locale.reset();
 }

@@ -119,9 +119,7 @@ void tst_Windows::init()
 
 void tst_Windows::cleanup()
 {
-    for (QWidget *window : QApplication::topLevelWidgets())
-        window->close();
-    QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
+    QVERIFY(closeAllWindows());
     m_program.reset();
     m_locale.reset();
 }
