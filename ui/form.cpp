@@ -35,10 +35,10 @@ QAccessibleInterface *accessibleFor(const QString &, QObject *object)
     return nullptr;
 }
 
-QWidget *createControl(const ControlSpec &spec, QWidget *parent)
+QWidget *createControl(const ControlSpec &row, QWidget *parent)
 {
-    const QString caption = QString::fromUtf16(spec.caption);
-    switch (spec.kind) {
+    const QString caption = QString::fromUtf16(row.caption);
+    switch (row.kind) {
     case ControlKind::Label: {
         auto *label = new QLabel(caption, parent);
         label->setTextFormat(Qt::PlainText);
@@ -61,7 +61,7 @@ QWidget *createControl(const ControlSpec &spec, QWidget *parent)
     case ControlKind::Option:
         return new OptionButton(caption, parent);
     case ControlKind::Picture:
-        return new FitPicture(spec.photo, parent);
+        return new FitPicture(row.photo, parent);
     }
     Q_UNREACHABLE();
 }
@@ -110,23 +110,23 @@ QFont FontFor(FontCategory category)
     return font;
 }
 
-FormWindow::FormWindow(const FormSpec &spec)
+FormWindow::FormWindow(const FormSpec &layout)
 {
     static const bool rolesInstalled = (QAccessible::installFactory(accessibleFor), true);
     Q_UNUSED(rolesInstalled);
 
-    setObjectName(QLatin1String(spec.name));
-    setWindowTitle(QString::fromUtf16(spec.caption));
+    setObjectName(QLatin1String(layout.name));
+    setWindowTitle(QString::fromUtf16(layout.caption));
     setAttribute(Qt::WA_DeleteOnClose);
     // The controls never rearrange, so the frame has a fixed size and no maximise box.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint);
-    setFixedSize(TwipsToPixels(spec.clientWidth), TwipsToPixels(spec.clientHeight));
+    setFixedSize(TwipsToPixels(layout.clientWidth), TwipsToPixels(layout.clientHeight));
     setFont(FontFor(FontCategory::Default));
 
     std::vector<std::pair<int, QWidget *>> stops;
-    for (const ControlSpec &controlSpec : spec.controls) {
+    for (const ControlSpec &controlSpec : layout.controls) {
         QWidget *widget = createControl(controlSpec, this);
         widget->setObjectName(QLatin1String(controlSpec.name));
         widget->setGeometry(TwipsToPixels(controlSpec.rect));
@@ -143,7 +143,7 @@ FormWindow::FormWindow(const FormSpec &spec)
         setTabOrder(m_tabOrder[i - 1], m_tabOrder[i]);
 
     // A buddy is how Qt tells assistive technology which label names a field.
-    for (const FieldLabel &pair : spec.fieldLabels)
+    for (const FieldLabel &pair : layout.fieldLabels)
         control<QLabel>(pair.label)->setBuddy(control<QWidget>(pair.field));
 }
 

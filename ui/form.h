@@ -82,7 +82,7 @@ class FormWindow : public QWidget
     Q_OBJECT
 
 public:
-    explicit FormWindow(const FormSpec &spec);
+    explicit FormWindow(const FormSpec &layout);
 
     // Gives the focus to the first control in tab order that can take it.
     void focusFirstControl();
