@@ -145,6 +145,8 @@ FormWindow::FormWindow(const FormSpec &layout)
     // A buddy is how Qt tells assistive technology which label names a field.
     for (const FieldLabel &pair : layout.fieldLabels)
         control<QLabel>(pair.label)->setBuddy(control<QWidget>(pair.field));
+    for (const PictureOption &pair : layout.pictureOptions)
+        SelectOnClick(control<FitPicture>(pair.picture), control<OptionButton>(pair.option));
 }
 
 void FormWindow::focusFirstControl()

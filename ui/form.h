@@ -11,6 +11,7 @@
 #include <QRect>
 #include <QWidget>
 
+#include <array>
 #include <span>
 
 enum class ControlKind {
@@ -57,6 +58,14 @@ struct FieldLabel
     const char *field;        // "txtBC(0)"
 };
 
+// A picture and the option button it stands for: a click on the picture
+// selects the option, and the picture is named after it.
+struct PictureOption
+{
+    const char *picture;      // "imgE"
+    const char *option;       // "opt(0)"
+};
+
 struct FormSpec
 {
     const char *name;         // "frmPrinc": the window's object name
@@ -65,6 +74,7 @@ struct FormSpec
     int clientHeight;
     std::span<const ControlSpec> controls;
     std::span<const FieldLabel> fieldLabels = {};
+    std::span<const PictureOption> pictureOptions = {};
 };
 
 // 1440 twips an inch at the logical 96 dots per inch: 15 twips a pixel.
@@ -93,6 +103,18 @@ public:
         T *widget = findChild<T *>(QLatin1String(name), Qt::FindDirectChildrenOnly);
         Q_ASSERT_X(widget, "FormWindow::control", name);
         return widget;
+    }
+
+    // The members of an indexed group of controls, "lbl(0)" to "lbl(N-1)".
+    template <typename T, std::size_t N>
+    std::array<T *, N> controlGroup(const char *group) const
+    {
+        std::array<T *, N> members;
+        for (std::size_t i = 0; i < N; ++i) {
+            const QByteArray name = QByteArray(group) + '(' + QByteArray::number(i) + ')';
+            members[i] = control<T>(name.constData());
+        }
+        return members;
     }
 
 signals:

@@ -50,9 +50,7 @@ constexpr FormSpec Form = {"frmCentral", u"Assess central fit", 5244, 6204, Cont
 frmCentral::frmCentral(WindowFlow &flow)
     : FormWindow(Form),
       m_flow(flow),
-      m_lbl{control<QLabel>("lbl(0)"), control<QLabel>("lbl(1)"), control<QLabel>("lbl(2)"),
-            control<QLabel>("lbl(3)"), control<QLabel>("lbl(4)"), control<QLabel>("lbl(5)"),
-            control<QLabel>("lbl(6)"), control<QLabel>("lbl(7)")},
+      m_lbl(controlGroup<QLabel, 8>("lbl")),
       m_txtBC(control<QLineEdit>("txtBC")),
       m_txtPow(control<QLineEdit>("txtPow")),
       m_txtDiam(control<QLineEdit>("txtDiam")),

@@ -1,6 +1,5 @@
 #include "ui/frmChoose.h"
 
-#include "pictures/fit_picture.h"
 #include "ui/controls.h"
 #include "ui/window_flow.h"
 
@@ -25,20 +24,21 @@ constexpr ControlSpec Controls[] = {
     {"cmdOK", Button, u"&Ok", {6240, 5880, 852, 372}, Shown, 4, Default},
 };
 
-constexpr FormSpec Form = {"frmChoose", u"Assess central fit", 7428, 6384, Controls};
+constexpr PictureOption Pictures[] = {
+    {"imgE", "opt(0)"},
+    {"imgF", "opt(1)"},
+    {"imgG", "opt(2)"},
+};
+
+constexpr FormSpec Form = {"frmChoose", u"Assess central fit", 7428, 6384, Controls, {}, Pictures};
 
 } // namespace
 
 frmChoose::frmChoose(WindowFlow &flow)
     : FormWindow(Form),
       m_flow(flow),
-      m_opt{control<OptionButton>("opt(0)"), control<OptionButton>("opt(1)"),
-            control<OptionButton>("opt(2)")}
+      m_opt(controlGroup<OptionButton, 3>("opt"))
 {
-    const std::array<FitPicture *, 3> pictures = {
-        control<FitPicture>("imgE"), control<FitPicture>("imgF"), control<FitPicture>("imgG")};
-    for (std::size_t i = 0; i < pictures.size(); ++i)
-        SelectOnClick(pictures[i], m_opt[i]);
     connect(control<QPushButton>("cmdOK"), &QPushButton::clicked, this, &frmChoose::onOkPressed);
 }
 

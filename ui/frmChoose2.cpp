@@ -1,6 +1,5 @@
 #include "ui/frmChoose2.h"
 
-#include "pictures/fit_picture.h"
 #include "ui/controls.h"
 #include "ui/window_flow.h"
 
@@ -29,20 +28,21 @@ constexpr ControlSpec Controls[] = {
     {"cmdOK", Button, u"&Ok", {6720, 6240, 1092, 372}, Shown, 4, Default},
 };
 
-constexpr FormSpec Form = {"frmChoose2", u"Assess the periphery", 8064, 6744, Controls};
+constexpr PictureOption Pictures[] = {
+    {"ImgC", "opt(0)"},
+    {"imgD", "opt(1)"},
+    {"Image1", "opt(2)"},
+};
+
+constexpr FormSpec Form = {"frmChoose2", u"Assess the periphery", 8064, 6744, Controls, {}, Pictures};
 
 } // namespace
 
 frmChoose2::frmChoose2(WindowFlow &flow)
     : FormWindow(Form),
       m_flow(flow),
-      m_opt{control<OptionButton>("opt(0)"), control<OptionButton>("opt(1)"),
-            control<OptionButton>("opt(2)")}
+      m_opt(controlGroup<OptionButton, 3>("opt"))
 {
-    const std::array<FitPicture *, 3> pictures = {
-        control<FitPicture>("ImgC"), control<FitPicture>("imgD"), control<FitPicture>("Image1")};
-    for (std::size_t i = 0; i < pictures.size(); ++i)
-        SelectOnClick(pictures[i], m_opt[i]);
     connect(control<QPushButton>("cmdOK"), &QPushButton::clicked, this, &frmChoose2::onOkPressed);
 }
 

@@ -47,9 +47,7 @@ const QString GradeOffScale = QStringLiteral("no grade of the scale");
 frmFinal::frmFinal(WindowFlow &flow)
     : FormWindow(Form),
       m_flow(flow),
-      m_lbl{control<QLabel>("lbl(0)"), control<QLabel>("lbl(1)"), control<QLabel>("lbl(2)"),
-            control<QLabel>("lbl(3)"), control<QLabel>("lbl(4)"), control<QLabel>("lbl(5)"),
-            control<QLabel>("lbl(6)"), control<QLabel>("lbl(7)")},
+      m_lbl(controlGroup<QLabel, 8>("lbl")),
       m_txtOR(control<QLineEdit>("txtOR"))
 {
     connect(control<QPushButton>("cmdOK"), &QPushButton::clicked, this, &frmFinal::onOkPressed);

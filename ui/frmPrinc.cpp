@@ -39,7 +39,7 @@ constexpr FormSpec Form = {"frmPrinc", u"Fitting guide", 4872, 2028, Controls, L
 frmPrinc::frmPrinc(WindowFlow &flow)
     : FormWindow(Form),
       m_flow(flow),
-      m_txtBC{control<QLineEdit>("txtBC(0)"), control<QLineEdit>("txtBC(1)")},
+      m_txtBC(controlGroup<QLineEdit, 2>("txtBC")),
       m_txtRes(control<QLineEdit>("txtRes")),
       m_lblTry(control<QLabel>("lblTry")),
       m_cmdClear(control<QPushButton>("cmdClear")),
