@@ -201,15 +201,22 @@ QList<std::pair<QString, QString>> LensToOrderParameters(const FittingRecord &re
             {QStringLiteral("Edge lift"), grade(lens->edgeLiftIndex)}};
 }
 
+QString LensToOrderText(const FittingRecord &record)
+{
+    const std::optional<FittingRecord::LensToOrder> &lens = record.lensToOrder();
+    if (!lens)
+        return {};
+    return QStringLiteral("Lens to order: B.C. ") + millimetres(lens->baseCurve)
+           + QStringLiteral(", diameter ") + millimetres(lens->diameter)
+           + QStringLiteral(", power ") + dioptres(lens->power) + QStringLiteral(", edge lift ")
+           + grade(lens->edgeLiftIndex);
+}
+
 QString FittingRecordText(const FittingRecord &record)
 {
     QStringList lines = FittingRecordSteps(record);
-    if (const std::optional<FittingRecord::LensToOrder> &lens = record.lensToOrder()) {
-        lines << QStringLiteral("Lens to order: B.C. ") + millimetres(lens->baseCurve)
-                     + QStringLiteral(", diameter ") + millimetres(lens->diameter)
-                     + QStringLiteral(", power ") + dioptres(lens->power)
-                     + QStringLiteral(", edge lift ") + grade(lens->edgeLiftIndex);
-    }
+    if (const QString lens = LensToOrderText(record); !lens.isEmpty())
+        lines << lens;
     QString text = lines.join(u'\n');
     if (!text.isEmpty())
         text += u'\n';

@@ -122,6 +122,10 @@ QStringList FittingRecordSteps(const FittingRecord &record);
 // empty while no lens has been ordered.
 QList<std::pair<QString, QString>> LensToOrderParameters(const FittingRecord &record);
 
+// "Lens to order: B.C. 7.45 mm, diameter 9.60 mm, power -3.50 D, edge lift
+// Standard"; empty while no lens has been ordered.
+QString LensToOrderText(const FittingRecord &record);
+
 // The plain text to paste into a patient record or an e-mail: the steps, then
 // the lens to order on the last line. Lines end with '\n'.
 QString FittingRecordText(const FittingRecord &record);

@@ -43,6 +43,9 @@ void WindowFlow::start()
 
 void WindowFlow::openCentral()
 {
+    if (!m_central)
+        m_record.beginFitting();
+    m_record.proposalTaken();
     if (m_central) {
         m_central->raise();
         m_central->activateWindow();
