@@ -64,7 +64,8 @@ QString centralFit(const FittingRecord::CentralFitChoice &choice)
         return QStringLiteral("Central fit like the \"steep centrally\" photograph: ") + step
                + QStringLiteral(" flatter") + baseCurve;
     case CentralFit::ToricCornea:
-        return QStringLiteral("Central fit like the \"back surface toric\" photograph: ") + Referral;
+        return QStringLiteral("Central fit like the \"back surface toric\" photograph: ")
+               + Referral;
     case CentralFit::NotChosen:
         return QStringLiteral("No central fit photograph chosen: ") + Referral;
     }

@@ -21,7 +21,10 @@ Announcement *announcementOf(QObject *window)
 class WindowAccessible : public QAccessibleWidget
 {
 public:
-    explicit WindowAccessible(FormWindow *window) : QAccessibleWidget(window, QAccessible::Window) {}
+    explicit WindowAccessible(FormWindow *window)
+        : QAccessibleWidget(window, QAccessible::Window)
+    {
+    }
 
     int childCount() const override
     {

@@ -19,7 +19,7 @@
 namespace {
 
 constexpr double MarginMm = 18;
-constexpr double BoxHeightMm = 46;
+constexpr double BoxHeightMm = 44;
 constexpr double SignatureHeightMm = 24;
 constexpr double FooterHeightMm = 6;
 constexpr double LargestStepPoints = 10;
@@ -47,9 +47,11 @@ public:
         double y = m_area.top();
         y = heading(record, y);
         y = patientLine(y + mm(8));
-        const double boxTop = m_area.bottom() - mm(FooterHeightMm + SignatureHeightMm + BoxHeightMm);
+        const double boxTop =
+            m_area.bottom() - mm(FooterHeightMm + SignatureHeightMm + BoxHeightMm);
         steps(record.steps, y + mm(8), boxTop - mm(6));
-        lensToOrder(record.lensToOrder, QRectF(m_area.left(), boxTop, m_area.width(), mm(BoxHeightMm)));
+        lensToOrder(record.lensToOrder,
+                    QRectF(m_area.left(), boxTop, m_area.width(), mm(BoxHeightMm)));
         signatureLine(m_area.bottom() - mm(FooterHeightMm + 6));
         footer(record.program);
     }
@@ -85,9 +87,9 @@ private:
         const double titleBottom = textBlock(QStringLiteral("Record of a lens fitting"),
                                              pageFont(17, true), top, m_area.left(),
                                              m_area.width() * 0.6);
-        const double sourceBottom = textBlock(record.program + u'\n' + record.printedAt,
-                                              pageFont(9), top, m_area.left() + m_area.width() * 0.4,
-                                              m_area.width() * 0.6, Qt::AlignRight);
+        const double sourceBottom =
+            textBlock(record.program + u'\n' + record.printedAt, pageFont(9), top,
+                      m_area.left() + m_area.width() * 0.4, m_area.width() * 0.6, Qt::AlignRight);
         const double bottom = std::max(titleBottom, sourceBottom) + mm(2);
         rule(bottom, m_area.left(), m_area.right());
         return bottom;
@@ -98,7 +100,8 @@ private:
     {
         m_painter.setFont(pageFont(10));
         m_painter.drawText(QPointF(left, baseline), caption);
-        const double captionWidth = QFontMetricsF(m_painter.font(), m_painter.device()).horizontalAdvance(caption);
+        const double captionWidth =
+            QFontMetricsF(m_painter.font(), m_painter.device()).horizontalAdvance(caption);
         rule(baseline + mm(0.8), left + captionWidth + mm(3), right);
     }
 
@@ -132,8 +135,10 @@ private:
         double y = captionBottom + mm(2);
         for (qsizetype i = 0; i < lines.size(); ++i) {
             const double height = blockHeight(lines[i], font, width);
-            const double spareForNote = i + 1 < lines.size() ? blockHeight(QStringLiteral("x"), font, width) : 0;
-            if (y + height + spareForNote > bottom) {
+            // Room for the note, unless this is the last line.
+            const double note = i + 1 < lines.size() ? blockHeight(QStringLiteral("x"), font, width)
+                                                     : 0;
+            if (y + height + note > bottom) {
                 textBlock(QStringLiteral("\u2026 %1 more steps, left out here; copy the record to "
                                          "keep all of them.")
                               .arg(lines.size() - i),
@@ -157,11 +162,18 @@ private:
                       y + mm(3), left, box.width() - mm(12));
             return;
         }
-        y += mm(2);
+        // Names and values on one baseline, a row apart.
+        const QFont nameFont = pageFont(11);
+        const QFont valueFont = pageFont(14, true);
+        const QFontMetricsF valueMetrics(valueFont, m_painter.device());
         const double valueLeft = left + mm(40);
+        double baseline = y + mm(2) + valueMetrics.ascent();
         for (const auto &[name, value] : parameters) {
-            textBlock(name, pageFont(11), y + mm(1), left, mm(38));
-            y = textBlock(value, pageFont(14, true), y, valueLeft, box.right() - valueLeft);
+            m_painter.setFont(nameFont);
+            m_painter.drawText(QPointF(left, baseline), name);
+            m_painter.setFont(valueFont);
+            m_painter.drawText(QPointF(valueLeft, baseline), value);
+            baseline += valueMetrics.height() * 1.3;
         }
     }
 
@@ -190,7 +202,8 @@ void paintRecord(QPrinter &printer, const PrintedRecord &record)
     QPainter painter(&printer);
     const double dotsPerMm = printer.resolution() / 25.4;
     // The painter's origin is the page's top-left corner.
-    const QRectF page(QPointF(0, 0), printer.pageLayout().fullRectPixels(printer.resolution()).size());
+    const QRectF page(QPointF(0, 0),
+                      printer.pageLayout().fullRectPixels(printer.resolution()).size());
     const double margin = MarginMm * dotsPerMm;
     PagePainter(painter, page.adjusted(margin, margin, -margin, -margin), dotsPerMm).paint(record);
 }

@@ -4,6 +4,7 @@
 #include "calc/final_power.h"
 #include "calc/fitting_record.h"
 #include "tests/test_support.h"
+#include "tests/whole_fitting_record.h"
 
 #include <QTest>
 
@@ -42,8 +43,7 @@ void applyOverRefraction(FittingState &state, FittingRecord &record, const QStri
     record.overRefractionApplied(typed, before, state);
 }
 
-// Two rounds of No with a step each, a referral, a trial lens after it, Yes,
-// an edge lift one grade flatter and two presses of OK.
+// The fitting of WholeFittingRecord, step by step as the windows take it.
 FittingRecord recordOfWholeFitting(const QString &point)
 {
     const auto n = [&point](QString text) { return text.replace(u'.', point); };
@@ -95,34 +95,7 @@ void tst_FittingRecord::wholeFitting()
     QFETCH(QString, point);
     const ScopedLocale pinned(locale);
 
-    QString expected = QStringLiteral(
-        "Flat K: 43.00 D, converted to 7.85 mm\n"
-        "Steep K: 7.6 mm\n"
-        "Proposed trial base curve: 7.50 mm\n"
-        "Trial lens 1: B.C. 7.50 mm, power -3.00 D, diameter 9.60 mm, edge lift Standard\n"
-        "After blink, like the ideal fit photograph: No\n"
-        "Central fit like the \"flat centrally\" photograph: refit with a trial lens 0.10 mm "
-        "steeper, B.C. 7.40 mm\n"
-        "Trial lens 2: B.C. 7.40 mm, power -3.00 D, diameter 9.60 mm, edge lift Standard\n"
-        "After blink, like the ideal fit photograph: No\n"
-        "Central fit like the \"steep centrally\" photograph: refit with a trial lens 0.10 mm "
-        "flatter, B.C. 7.50 mm\n"
-        "Trial lens 3: B.C. 7.50 mm, power -3.00 D, diameter 9.60 mm, edge lift Standard\n"
-        "After blink, like the ideal fit photograph: No\n"
-        "Central fit like the \"back surface toric\" photograph: referred to the consultant of "
-        "the authorized Zarnu distributor\n"
-        "Trial lens 4: B.C. 7.50 mm, power +2.00 D, diameter 9.60 mm, edge lift Standard\n"
-        "After blink, like the ideal fit photograph: Yes\n"
-        "Periphery like the \"tight peripherally\" photograph: edge lift increased one grade, "
-        "to (Std) Flat 1.0\n"
-        "Over-refraction +0.50 D on +2.00 D: power +2.50 D\n"
-        "Over-refraction +0.50 D on +2.50 D: power +3.00 D\n"
-        "Lens to order: B.C. 7.50 mm, diameter 9.60 mm, power +3.00 D, edge lift (Std) Flat 1.0\n");
-    // Every decimal point of a number; the grade names keep theirs.
-    static const QRegularExpression number(QStringLiteral("(\\d)\\.(\\d)(?=\\d* (mm|D))"));
-    expected.replace(number, QStringLiteral("\\1") + point + QStringLiteral("\\2"));
-
-    QCOMPARE(FittingRecordText(recordOfWholeFitting(point)), expected);
+    QCOMPARE(FittingRecordText(recordOfWholeFitting(point)), WholeFittingRecord(point));
 }
 
 void tst_FittingRecord::stepLines_data()
@@ -184,7 +157,10 @@ void tst_FittingRecord::stepLines()
             state.EdgeLiftIndex = lens.edgeLiftIndex;
             record.trialLensEntered(state);
         }
-        void operator()(const FittingRecord::AfterBlink &a) { record.afterBlinkAnswered(a.matches); }
+        void operator()(const FittingRecord::AfterBlink &answer)
+        {
+            record.afterBlinkAnswered(answer.matches);
+        }
         void operator()(const FittingRecord::CentralFitChoice &c)
         {
             state.BaseCurve = c.baseCurve;
