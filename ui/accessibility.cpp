@@ -72,16 +72,25 @@ public:
 
 // On Linux Qt names a drop-down list after its chosen item, so the label's
 // name is gone as soon as something is chosen. This one keeps the label's
-// name and reports the chosen item as its value; its list stays its child.
-class DropDownAccessible : public QAccessibleWidget
+// name and reports the chosen item as its value, also as its read-only text,
+// where screen readers look for the value of a list that names no selected
+// item. Its list stays its child.
+class DropDownAccessible : public QAccessibleWidget, public QAccessibleTextInterface
 {
 public:
     explicit DropDownAccessible(QComboBox *list) : QAccessibleWidget(list, QAccessible::ComboBox) {}
 
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Value)
-            return list()->currentText();
+            return value();
         return QAccessibleWidget::text(t);
     }
 
@@ -107,8 +116,34 @@ public:
             list()->showPopup();
     }
 
+    // The value as text that cannot be edited or selected.
+    QString text(int startOffset, int endOffset) const override
+    {
+        return value().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return int(value().size()); }
+    void selection(int, int *startOffset, int *endOffset) const override
+    {
+        *startOffset = *endOffset = 0;
+    }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint &) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int offset, int *startOffset, int *endOffset) const override
+    {
+        *startOffset = *endOffset = offset;
+        return {};
+    }
+
 private:
     QComboBox *list() const { return static_cast<QComboBox *>(object()); }
+    QString value() const { return list()->currentText(); }
 };
 
 QAccessibleInterface *accessibleFor(const QString &, QObject *object)

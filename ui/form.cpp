@@ -249,17 +249,23 @@ void FormWindow::showContextMenu(QWidget *target, const QPoint &globalPos)
         menu = std::make_unique<QMenu>(this);
     }
     menu->setObjectName(QStringLiteral("contextMenu"));
-    menu->addActions(m_recordEntries);
-    menu->addActions(m_ownEntries);
-    menu->addSeparator();
-    menu->addAction(m_about);
-
+    // Entries of the menu's own that stand for the window's actions: Qt's
+    // screen reader interface of a menu entry belongs to the first menu that
+    // showed its action, and reads nothing once that menu is gone.
+    const auto entryFor = [&menu](QAction *action, bool enabled) {
+        QAction *entry = menu->addAction(action->text());
+        entry->setShortcut(action->shortcut());
+        entry->setEnabled(enabled);
+        connect(entry, &QAction::triggered, action, &QAction::trigger);
+    };
     // Greyed while there is nothing to copy or print; the shortcuts then do nothing.
     for (QAction *action : std::as_const(m_recordEntries))
-        action->setEnabled(!m_record.isEmpty());
+        entryFor(action, !m_record.isEmpty());
+    for (QAction *action : std::as_const(m_ownEntries))
+        entryFor(action, action->isEnabled());
+    menu->addSeparator();
+    entryFor(m_about, true);
     menu->exec(globalPos);
-    for (QAction *action : std::as_const(m_recordEntries))
-        action->setEnabled(true);
 }
 
 void FormWindow::copyRecord()
