@@ -27,9 +27,9 @@ constexpr ControlSpec Controls[] = {
 };
 
 constexpr FieldLabel Labels[] = {
-    {"lbl(1)", "txtBC(0)", u"Radius in mm, or power in dioptres"},
-    {"lbl(2)", "txtBC(1)", u"Radius in mm, or power in dioptres"},
-    {"lblTry", "txtRes", u"Base curve in mm"},
+    {"lbl(1)", "txtBC(0)"},
+    {"lbl(2)", "txtBC(1)"},
+    {"lblTry", "txtRes"},
 };
 
 constexpr FormSpec Form = {"frmPrinc", u"Fitting guide", 4872, 2028, Controls, Labels};

@@ -29,12 +29,14 @@ check "a Maintainer is named" test -n "$(field Maintainer)"
 check "the Description has a summary and a body" test "$(field Description | wc -l)" -gt 1
 echo "Depends: $(field Depends)"
 depends=$(field Depends | tr ',' '\n' | awk '{ print $1 }')
-for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 fonts-liberation; do
+for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 \
+               fonts-liberation; do
     check "Depends on $package" grep -qxF "$package" <<<"$depends"
 done
 
 contents=$(dpkg-deb --contents "$deb" | awk '{ print $6 }')
 for file in ./usr/bin/zarnu-fitting-guide \
+            ./usr/lib/zarnu-fitting-guide/zarnu-fitting-guide-print.so \
             ./usr/share/applications/$id.desktop \
             ./usr/share/metainfo/$id.metainfo.xml \
             ./usr/share/icons/hicolor/16x16/apps/$id.png \
