@@ -409,6 +409,11 @@ void tst_RecordMenu::printsOnePageThroughTheDialogs()
     QVERIFY(printSupportLoaded());
 
     QVERIFY(QFile::exists(pdf));
+    // tools/screenshots keeps the page for the README.
+    if (const QString keep = qEnvironmentVariable("ZARNU_KEEP_RECORD_PDF"); !keep.isEmpty()) {
+        QFile::remove(keep);
+        QVERIFY(QFile::copy(pdf, keep));
+    }
     const QString info = poppler(QStringLiteral("pdfinfo"), {pdf});
     QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages: +1\n"))), qPrintable(info));
     const QString page =
