@@ -150,9 +150,6 @@ FormWindow::FormWindow(const FormSpec &layout)
 
 void FormWindow::focusFirstControl()
 {
-    // The style draws focus marks only once the keyboard has moved the focus;
-    // the focus given at opening must show from the first.
-    setAttribute(Qt::WA_KeyboardFocusChange);
     const auto first = std::find_if(m_tabOrder.cbegin(), m_tabOrder.cend(), [this](QWidget *w) {
         return w->isVisibleTo(this) && w->isEnabled();
     });
@@ -162,6 +159,15 @@ void FormWindow::focusFirstControl()
     // The focus reaches it only once the window is active, and as activation.
     if (auto *option = qobject_cast<OptionButton *>(*first))
         option->setChecked(true);
+}
+
+void FormWindow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // The style draws focus marks only once the keyboard has moved the focus,
+    // and showing a window forgets that it has. Every window here is given its
+    // focus for the keyboard, so the mark shows from the first.
+    setAttribute(Qt::WA_KeyboardFocusChange);
 }
 
 void FormWindow::closeEvent(QCloseEvent *event)

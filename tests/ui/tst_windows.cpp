@@ -51,6 +51,8 @@ private slots:
     void optionChosenOnlyByKeyboardFocus();
     void arrowsChooseInGroupOrder_data();
     void arrowsChooseInGroupOrder();
+    void focusMarkShowsFromOpening_data();
+    void focusMarkShowsFromOpening();
 
     // The peripheral fit picture window
     void choose2AppliesPicture_data();
@@ -714,6 +716,33 @@ void tst_Windows::arrowsChooseInGroupOrder()
     });
     QCOMPARE(chosen, to);
     QCOMPARE(focus, QStringLiteral("opt(%1)").arg(to));
+}
+
+void tst_Windows::focusMarkShowsFromOpening_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::newRow("central fit pictures") << "frmChoose";
+    QTest::newRow("peripheral fit pictures") << "frmChoose2";
+}
+
+// The style draws a focus mark only after keyboard use unless told otherwise;
+// a keyboard user must see where the focus is from the opening on.
+void tst_Windows::focusMarkShowsFromOpening()
+{
+    QFETCH(QString, window);
+
+    QImage focused;
+    QImage unfocused;
+    inPictureWindow(*m_program, window, [&](QWidget *form) {
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        OptionButton *first = option(form, 0);
+        QVERIFY(first->hasFocus() && first->isChecked());
+        focused = first->grab().toImage();
+        form->findChild<QPushButton *>(QStringLiteral("cmdOK"))->setFocus(Qt::OtherFocusReason);
+        unfocused = first->grab().toImage();
+    });
+    QVERIFY(!focused.isNull());
+    QVERIFY2(focused != unfocused, "opt(0) looks the same with and without the focus");
 }
 
 // ---- The peripheral fit picture window ----
