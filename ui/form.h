@@ -139,6 +139,7 @@ protected:
     // shortcut, if it has one, works anywhere in the window.
     void addContextMenuEntry(QAction *action);
 
+    void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;

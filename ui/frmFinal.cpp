@@ -1,11 +1,11 @@
 #include "ui/frmFinal.h"
 
 #include "calc/final_power.h"
+#include "ui/controls.h"
 #include "ui/window_flow.h"
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 
 namespace {
 
@@ -50,12 +50,12 @@ frmFinal::frmFinal(WindowFlow &flow)
       m_lbl(controlGroup<QLabel, 8>("lbl")),
       m_txtOR(control<QLineEdit>("txtOR"))
 {
-    // The lens to order can be selected and copied; it takes no focus, so Tab
-    // passes it by as before.
+    // The lens to order can be selected with the mouse and copied. A click
+    // gives a line the focus, for Ctrl+C, but Tab passes it by as before.
     for (int i = 3; i <= 7; ++i)
         m_lbl[i]->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    connect(control<QPushButton>("cmdOK"), &QPushButton::clicked, this, &frmFinal::onOkPressed);
-    connect(control<QPushButton>("cmdClose"), &QPushButton::clicked, this, &frmFinal::close);
+    connect(control<CommandButton>("cmdOK"), &CommandButton::triggered, this, &frmFinal::onOkPressed);
+    connect(control<CommandButton>("cmdClose"), &CommandButton::triggered, this, &frmFinal::close);
     onLoad();
 }
 

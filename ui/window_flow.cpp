@@ -47,6 +47,8 @@ void WindowFlow::openCentral()
         m_record.beginFitting();
     m_record.proposalTaken();
     if (m_central) {
+        // Brought back as it was, also from the task bar.
+        m_central->setWindowState(m_central->windowState() & ~Qt::WindowMinimized);
         m_central->raise();
         m_central->activateWindow();
         return;
