@@ -222,7 +222,8 @@ void FormWindow::keyPressEvent(QKeyEvent *event)
 
 bool FormWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::ContextMenu
+    // A disabled field's event goes on to the window, as Qt would send it.
+    if (event->type() == QEvent::ContextMenu && static_cast<QWidget *>(watched)->isEnabled()
         && (qobject_cast<QLineEdit *>(watched) || selectableLabel(watched))) {
         showContextMenu(static_cast<QWidget *>(watched),
                         static_cast<QContextMenuEvent *>(event)->globalPos());

@@ -4,6 +4,7 @@
 
 #include "packaging/version.h"
 #include "pictures/fit_picture.h"
+#include "ui/form.h"
 #include "tests/test_support.h"
 #include "tests/ui/gui_support.h"
 #include "tests/whole_fitting_record.h"
@@ -29,6 +30,8 @@ private slots:
     void everyWindowHasTheMenu();
     void menuOpensFromTheKeyboard_data();
     void menuOpensFromTheKeyboard();
+    void aWindowAddsAnEntryOfItsOwn();
+    void disabledFieldHasTheWindowsMenu();
     void wholeFittingIsCopied_data();
     void wholeFittingIsCopied();
     void nothingToCopyBeforeAFitting();
@@ -283,6 +286,57 @@ void tst_RecordMenu::menuOpensFromTheKeyboard()
     QVERIFY(!withContextMenu([&] { QTest::keyClick(ok, Qt::Key_F10); }, [](QMenu *) {}, 100));
     QVERIFY(!withContextMenu([&] { QTest::keyClick(ok, Qt::Key_F9, Qt::ShiftModifier); },
                              [](QMenu *) {}, 100));
+}
+
+namespace {
+
+// A window with an entry of its own, as a window adds one: after the
+// record's entries, its shortcut working anywhere in the window.
+class WindowWithEntry : public FormWindow
+{
+public:
+    static constexpr ControlSpec Controls[] = {
+        {"txtA", ControlKind::TextField, u"", {120, 120, 1000, 372}, Visibility::Shown, 0,
+         FontCategory::Default},
+    };
+    static constexpr FormSpec Form = {"frmTest", u"Test", 2000, 1000, Controls};
+
+    WindowWithEntry(const FittingRecord &record, int *triggered) : FormWindow(Form, record)
+    {
+        auto *own = new QAction(QStringLiteral("Show predicted fit"), this);
+        own->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F));
+        connect(own, &QAction::triggered, this, [triggered] { ++*triggered; });
+        addContextMenuEntry(own);
+    }
+};
+
+} // namespace
+
+void tst_RecordMenu::aWindowAddsAnEntryOfItsOwn()
+{
+    int triggered = 0;
+    auto *window = new WindowWithEntry(m_program->flow.record(), &triggered);
+    window->show();
+    QVERIFY(activated(window));
+    QVERIFY(withContextMenu([window] { rightClick(window); }, [](QMenu *menu) {
+        QCOMPARE(entriesOf(menu), QStringList({CopyEntry, PrintEntry,
+                                               QStringLiteral("Show predicted fit"), AboutEntry}));
+        pick(menu, QStringLiteral("Show predicted fit"));
+    }));
+    QTest::keyClick(window->findChild<QLineEdit *>(), Qt::Key_F,
+                    Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(triggered, 2);
+}
+
+// Qt shows no menu of a disabled control's own; the window's is there.
+void tst_RecordMenu::disabledFieldHasTheWindowsMenu()
+{
+    m_program->flow.start();
+    auto *field = controlOf<QLineEdit>("frmPrinc", "txtBC(0)");
+    field->setEnabled(false);
+    QVERIFY(withContextMenu([field] { rightClick(field); }, [](QMenu *menu) {
+        QCOMPARE(entriesOf(menu), QStringList({CopyEntry, PrintEntry, AboutEntry}));
+    }));
 }
 
 void tst_RecordMenu::wholeFittingIsCopied_data()
