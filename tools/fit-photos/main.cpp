@@ -1,7 +1,9 @@
-// Writes the six reference photographs as JPEG files, and optionally a contact
-// sheet of them. Usage: fit-photos <output folder> [contact-sheet.png]
+// Writes the six reference photographs as JPEG files, optionally a contact sheet
+// of them, and prints what each shows, measured in the model that drew it, as a
+// Markdown table. Usage: fit-photos <output folder> [contact-sheet.png]
 
-#include "scenes.h"
+#include "fluorescein/fit_figures.h"
+#include "fluorescein/reference_scenes.h"
 
 #include <QDir>
 #include <QFont>
@@ -9,6 +11,7 @@
 #include <QImageWriter>
 #include <QPainter>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -63,6 +66,27 @@ QImage contactSheet(const QStringList &paths, const QStringList &names)
     return sheet;
 }
 
+void printHeader()
+{
+    std::printf("Half brightness at %.1f µm of film; a 20 µm film is %.0f %% as bright "
+                "as a thick pool.\n\n",
+                HalfBrightnessFilm(), 100 * FilmBrightness(20));
+    std::printf("| Photograph | Base curve | Edge lift | Centre µm | At 3 mm, left / right µm "
+                "| At 3 mm, up / down µm | Edge band mm, left / right / up / down "
+                "| Bubble mm |\n");
+    std::printf("|---|---:|---:|---:|---:|---:|---:|---:|\n");
+}
+
+void printRow(const Scene &scene, const FitFigures &f)
+{
+    std::printf("| `%s` | %.2f | %.3f | %.1f | %.1f / %.1f | %.1f / %.1f "
+                "| %.2f / %.2f / %.2f / %.2f | %s |\n",
+                qPrintable(scene.name), scene.fit.lens.baseCurve, scene.fit.lens.edgeLift,
+                f.centre, f.atThree[0], f.atThree[1], f.atThree[2], f.atThree[3],
+                f.edgeBand[0], f.edgeBand[1], f.edgeBand[2], f.edgeBand[3],
+                f.bubble > 0 ? qPrintable(QString::number(f.bubble, 'f', 2)) : "none");
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -78,10 +102,14 @@ int main(int argc, char *argv[])
     const QDir output(args[1]);
     QStringList paths;
     QStringList names;
-    for (const Scene &scene : FitScenes()) {
+    printHeader();
+    SlitLampCamera camera;
+    for (const Scene &scene : ReferenceScenes()) {
+        const TearLayer tears(scene.fit);
         const QString path = output.filePath(scene.name + QStringLiteral(".jpg"));
-        if (!writeJpeg(RenderPhoto(scene), path))
+        if (!writeJpeg(camera.photograph(tears, ReferenceSize), path))
             return 1;
+        printRow(scene, MeasureFit(tears));
         paths << path;
         names << scene.name;
     }
