@@ -64,7 +64,7 @@ constexpr double HazeShare = 0.12;
 // films stay dark, the glow rises steeply and saturates past about 100 µm.
 double Glow(double micrometres)
 {
-    const double x = micrometres / 111;
+    const double x = micrometres / 114;
     return 1 - std::exp(-x * x * x);
 }
 
@@ -469,14 +469,12 @@ QImage SlitLampCamera::photograph(const TearLayer &tears, QSize size)
     // picture neither loses them nor shows them as dots.
     const double edgeLine = std::max(0.025, 0.6 * frame.pixel);
     const double reflexSize = std::max(0.075, frame.pixel);
-    const QPointF centre = fit.lensCentre + ApexInFrame;
-    auto pixelAt = [](double mm, double perMm, int extent) {
-        return mm * perMm + extent / 2.0;
-    };
-    const int left = std::max(0, int(std::floor(pixelAt(centre.x() - reach, frame.pixelsPerMm.x(), width))));
-    const int right = std::min(width - 1, int(std::ceil(pixelAt(centre.x() + reach, frame.pixelsPerMm.x(), width))));
-    const int top = std::max(0, int(std::floor(pixelAt(centre.y() - reach, frame.pixelsPerMm.y(), height))));
-    const int bottom = std::min(height - 1, int(std::ceil(pixelAt(centre.y() + reach, frame.pixelsPerMm.y(), height))));
+    const QPointF from = PictureAt(fit.lensCentre - QPointF(reach, reach), size);
+    const QPointF to = PictureAt(fit.lensCentre + QPointF(reach, reach), size);
+    const int left = std::max(0, int(std::floor(from.x())));
+    const int right = std::min(width - 1, int(std::ceil(to.x())));
+    const int top = std::max(0, int(std::floor(from.y())));
+    const int bottom = std::min(height - 1, int(std::ceil(to.y())));
     for (int y = top; y <= bottom; ++y) {
         for (int x = left; x <= right; ++x) {
             const QPointF q = frame.toMm(x, y) - fit.lensCentre;
@@ -529,6 +527,14 @@ QImage SlitLampCamera::photograph(const TearLayer &tears, QSize size)
     return image;
 }
 
+
+QPointF PictureAt(QPointF fromApex, QSize size)
+{
+    const Frame frame(size);
+    const QPointF inFrame = fromApex + ApexInFrame;
+    return QPointF(inFrame.x() * frame.pixelsPerMm.x() + size.width() / 2.0,
+                   inFrame.y() * frame.pixelsPerMm.y() + size.height() / 2.0);
+}
 
 QImage RenderPhoto(const Scene &scene, QSize size)
 {

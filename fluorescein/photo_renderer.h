@@ -42,6 +42,10 @@ private:
     std::unique_ptr<Backdrop> m_backdrop;
 };
 
+// Where a point of the eye, in mm from its corneal apex, lies in a picture of
+// this size, in pixels from its top left corner.
+QPointF PictureAt(QPointF fromApex, QSize size);
+
 // One photograph with a camera of its own.
 QImage RenderPhoto(const Scene &scene, QSize size = ReferenceSize);
 

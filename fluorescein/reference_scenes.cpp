@@ -41,7 +41,7 @@ std::vector<Scene> ReferenceScenes()
     Scene tight = ideal;
     tight.name = QStringLiteral("peripheral_tight");
     tight.fit.lens.edgeLift = 0.03;
-    tight.fit.meniscus = 0.05;
+    tight.fit.meniscus = 0.06;
 
     // The ideal's centre, but a large edge lift: a wide band of tears, and the
     // film under the lens a little uneven where tears come and go.

@@ -54,7 +54,7 @@ struct FitModel
 // The film the eye keeps away from the lens, and how much thicker than the tears
 // under the edge the meniscus is where it climbs the edge.
 inline constexpr double EyeFilm = 5;
-inline constexpr double MeniscusRise = 100;
+inline constexpr double MeniscusRise = 150;
 
 class TearLayer
 {
