@@ -40,7 +40,7 @@ const Rgb Sclera{0.017, 0.022, 0.042};
 const Rgb Skin{0.060, 0.052, 0.055};
 const Rgb LidMargin{0.060, 0.056, 0.060};
 // The lamp seen through the filter: its blue is gone, so it is yellowish.
-const Rgb LampReflex{1.0, 0.88, 0.30};
+const Rgb LampReflex{1.0, 0.85, 0.10};
 // Air in a bubble scatters the little blue that passes the filter.
 const Rgb BubbleTint{0.004, 0.008, 0.026};
 
@@ -169,8 +169,6 @@ struct Canvas : Buffer<3>
         return {from[0], from[1], from[2]};
     }
 };
-
-using Layer = Buffer<1>;
 
 std::vector<float> GaussianKernel(double sigma)
 {
@@ -327,7 +325,8 @@ Rgb EyeColour(const Frame &frame, QPointF p)
         const double fine = circle / 360 >= frame.pixel
                                 ? ValueNoise(around * 360, r * 0.6, seed + 9, 360)
                                 : 0.5;
-        const double crypts = Fractal(around * 40, r * 2.4, seed + 2, frame.octaves(circle / 40, 2), 40);
+        const double crypts = Fractal(around * 40, r * 2.4, seed + 2,
+                                      frame.octaves(circle / 40, 2), 40);
         const double collarette = PupilRadius + 1.1
                                   + 0.25 * (ValueNoise(around * 11, 0.5, seed + 3, 11) - 0.5);
         double texture = 0.35 + 0.9 * fibres + 0.3 * fine;
@@ -361,6 +360,41 @@ Rgb SkinColour(const Frame &frame, QPointF p, double depth)
     return colour + LidMargin * std::exp(-Square((depth - 0.14) / 0.08));
 }
 
+// What lies around the eye's own film at a point: the light on it, the tears
+// in the prisms along the lid margins, and how far a lid covers it.
+struct Surround
+{
+    double light = 0;  // the beam, under the shade of the upper lid
+    double prisms = 0; // µm
+    double lid = 0;    // 0 over the eye, 1 over a lid
+    Rgb lidColour;     // the lid there, lit
+};
+
+Surround SurroundAt(const Frame &frame, QPointF p)
+{
+    Surround around;
+    const double beam = Length(p - BeamCentre) / 7.5;
+    const double beamLight = 0.32 + 0.68 * std::exp(-beam * beam);
+    around.light = beamLight;
+    // Past a few widths a prism or a shade adds nothing, and exp() of a large
+    // negative number only takes its slow path.
+    const double intoEyeTop = p.y() - UpperMargin(p.x());
+    const double intoEyeBottom = LowerMargin(p.x()) - p.y();
+    if (intoEyeTop > 0 && intoEyeTop < 1)
+        around.prisms += 30 * std::exp(-intoEyeTop / 0.05);
+    if (intoEyeBottom > 0 && intoEyeBottom < 1.5)
+        around.prisms += 60 * std::exp(-intoEyeBottom / 0.08);
+    // The upper lid shades the eye just below it.
+    if (intoEyeTop > 0 && intoEyeTop < 5)
+        around.light *= 1 - 0.35 * std::exp(-intoEyeTop / 0.45);
+    around.lid = std::max(SmoothStep(0.04, -0.04, intoEyeTop),
+                          SmoothStep(0.04, -0.04, intoEyeBottom));
+    if (around.lid > 0)
+        around.lidColour = SkinColour(frame, p, std::max({0.0, -intoEyeTop, -intoEyeBottom}))
+                           * beamLight;
+    return around;
+}
+
 // Encoded green of a wide, even film over the iris in the middle of the beam,
 // where the haze adds its share of the same light.
 double FilmGreen(double glow)
@@ -377,13 +411,9 @@ struct SlitLampCamera::Backdrop
     explicit Backdrop(QSize size);
 
     Frame frame;
-    Canvas bare;                 // the eye as it would look without a lens
-    Canvas eye;                  // what the eye reflects: pupil, iris, sclera
-    Layer light;    // the beam, under the shade of the upper lid
-    Layer lidTears; // µm in the prisms along the lid margins
-    Layer lid;      // 0 over the eye, 1 over a lid
-    Canvas skin;                 // the lids, lit
-    Canvas grain;                // sensor noise, in steps of the 8-bit output
+    Canvas bare;  // the eye as it would look without a lens
+    Canvas eye;   // what the eye reflects: pupil, iris, sclera
+    Canvas grain; // sensor noise, in steps of the 8-bit output
     // Working space, kept between photographs.
     Canvas canvas;
     Canvas sharp;
@@ -394,10 +424,6 @@ SlitLampCamera::Backdrop::Backdrop(QSize size)
     : frame(size)
     , bare(size)
     , eye(size)
-    , light(size)
-    , lidTears(size)
-    , lid(size)
-    , skin(size)
     , grain(size)
     , canvas(size)
     , sharp(size)
@@ -407,39 +433,11 @@ SlitLampCamera::Backdrop::Backdrop(QSize size)
     for (int y = 0; y < size.height(); ++y) {
         for (int x = 0; x < size.width(); ++x) {
             const QPointF p = frame.toMm(x, y);
-            const double beam = Length(p - BeamCentre) / 7.5;
-            double lit = 0.32 + 0.68 * std::exp(-beam * beam);
-
-            // Tears in the prisms along the lid margins. Past a few widths a
-            // prism or a shade adds nothing, and exp() of a large negative
-            // number only takes its slow path.
-            const double intoEyeTop = p.y() - UpperMargin(p.x());
-            const double intoEyeBottom = LowerMargin(p.x()) - p.y();
-            double prisms = 0;
-            if (intoEyeTop > 0 && intoEyeTop < 1)
-                prisms += 30 * std::exp(-intoEyeTop / 0.05);
-            if (intoEyeBottom > 0 && intoEyeBottom < 1.5)
-                prisms += 60 * std::exp(-intoEyeBottom / 0.08);
-            // The upper lid shades the eye just below it.
-            if (intoEyeTop > 0 && intoEyeTop < 5)
-                lit *= 1 - 0.35 * std::exp(-intoEyeTop / 0.45);
-            const double over = std::max(SmoothStep(0.04, -0.04, intoEyeTop),
-                                         SmoothStep(0.04, -0.04, intoEyeBottom));
-            const double beamOnly = 0.32 + 0.68 * std::exp(-beam * beam);
-            const Rgb lidColour = over > 0
-                                      ? SkinColour(frame, p,
-                                                   std::max({0.0, -intoEyeTop, -intoEyeBottom}))
-                                            * beamOnly
-                                      : Rgb{};
+            const Surround around = SurroundAt(frame, p);
             const Rgb reflects = EyeColour(frame, p);
-
-            *light.at(x, y) = float(lit);
-            *lidTears.at(x, y) = float(prisms);
-            *lid.at(x, y) = float(over);
             eye.set(x, y, reflects);
-            skin.set(x, y, lidColour);
-            bare.set(x, y, Mix(Shade(reflects, Glow(EyeFilm + prisms)) * lit, lidColour, over));
-
+            bare.set(x, y, Mix(Shade(reflects, Glow(EyeFilm + around.prisms)) * around.light,
+                               around.lidColour, around.lid));
             const double luma = Gaussian(x, y, grainSeed) * 2.4;
             grain.set(x, y, {luma + Gaussian(x, y, grainSeed + 1) * 1.3,
                              luma + Gaussian(x, y, grainSeed + 2) * 1.3,
@@ -477,11 +475,13 @@ QImage SlitLampCamera::photograph(const TearLayer &tears, QSize size)
     const int bottom = std::min(height - 1, int(std::ceil(to.y())));
     for (int y = top; y <= bottom; ++y) {
         for (int x = left; x <= right; ++x) {
-            const QPointF q = frame.toMm(x, y) - fit.lensCentre;
+            const QPointF p = frame.toMm(x, y);
+            const QPointF q = p - fit.lensCentre;
             const double rho = Length(q);
             if (rho > reach)
                 continue;
-            double glow = Glow(tears.thickness(q) + *b.lidTears.at(x, y));
+            const Surround around = SurroundAt(frame, p);
+            double glow = Glow(tears.thickness(q) + around.prisms);
             // The lens edge itself pushes the tears aside: a fine dark line.
             if (std::abs(rho - lensRadius) < 5 * edgeLine)
                 glow *= 1 - 0.65 * std::exp(-Square((rho - lensRadius) / edgeLine));
@@ -491,19 +491,20 @@ QImage SlitLampCamera::photograph(const TearLayer &tears, QSize size)
                 if (air > 0)
                     reflects = Mix(reflects, reflects * 0.5 + BubbleTint, air);
             }
-            const double over = *b.lid.at(x, y);
-            Rgb colour = Mix(Shade(reflects, glow) * *b.light.at(x, y), b.skin.get(x, y), over);
+            Rgb colour = Mix(Shade(reflects, glow) * around.light, around.lidColour, around.lid);
             // The lamp's reflex on the front of the lens.
             const double fromReflex = Length(q - ReflexOnLens) / reflexSize;
             if (fromReflex < 5)
-                colour = colour + LampReflex * (7 * std::exp(-Square(fromReflex)) * (1 - over));
+                colour = colour
+                         + LampReflex * (7 * std::exp(-Square(fromReflex)) * (1 - around.lid));
             b.canvas.set(x, y, colour);
         }
     }
 
     // Soft focus, and a faint haze of scattered light around bright areas.
     b.sharp.copyFrom(b.canvas);
-    GaussianBlur(b.sharp, b.scratch, FocusBlur * frame.pixelsPerMm.x(), FocusBlur * frame.pixelsPerMm.y());
+    GaussianBlur(b.sharp, b.scratch, FocusBlur * frame.pixelsPerMm.x(),
+                 FocusBlur * frame.pixelsPerMm.y());
     Canvas &haze = b.canvas;
     WideBlur(haze, b.scratch, HazeBlur * frame.pixelsPerMm.x(), HazeBlur * frame.pixelsPerMm.y());
 
@@ -526,7 +527,6 @@ QImage SlitLampCamera::photograph(const TearLayer &tears, QSize size)
     }
     return image;
 }
-
 
 QPointF PictureAt(QPointF fromApex, QSize size)
 {

@@ -131,7 +131,8 @@ std::vector<QPointF> LensGrid(const Lens &lens)
 
     std::vector<QPointF> grid;
     for (double r : radii) {
-        const int count = r == 0 ? 1 : std::max(8, int(std::ceil(2 * std::numbers::pi * r / spacing)));
+        const int count = r == 0 ? 1
+                                 : std::max(8, int(std::ceil(2 * std::numbers::pi * r / spacing)));
         for (int i = 0; i < count; ++i) {
             const double angle = 2 * std::numbers::pi * i / count;
             grid.emplace_back(r * std::cos(angle), r * std::sin(angle));
@@ -270,7 +271,8 @@ double TearLayer::thickness(QPointF point) const
     // A hair of slack, so that a point computed to lie on the edge counts as under it.
     if (rho > edge + 1e-9) {
         const double underEdge = 1000 * gap(point * (edge / rho));
-        return EyeFilm + (underEdge + MeniscusRise - EyeFilm) * std::exp(-(rho - edge) / m_model.meniscus);
+        return EyeFilm
+               + (underEdge + MeniscusRise - EyeFilm) * std::exp(-(rho - edge) / m_model.meniscus);
     }
     double t = 1000 * gap(point);
     if (m_model.mottle > 0) {

@@ -46,7 +46,7 @@ struct FitModel
     Lens lens;
     QPointF lensCentre{0, Assumed.rideLow}; // where the lens rides, from the corneal apex
     double restFilm = Assumed.restFilm;     // left where the lens rests on the cornea
-    double meniscus = 0.10; // how far the meniscus reaches beyond the lens edge, mm
+    double meniscus = 0.10; // over how much the meniscus tapers beyond the lens edge, mm
     double mottle = 0;      // amplitude of an uneven film
     std::vector<Bubble> bubbles;
 };

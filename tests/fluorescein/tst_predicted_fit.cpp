@@ -189,20 +189,25 @@ void tst_PredictedFit::refusesWhatTheModelCannotTake_data()
         return fit;
     };
     QTest::newRow("typical") << TrialFit() << true;
-    QTest::newRow("smallest readings and lens")
-        << with([](TrialFit &f) { f.flatK = f.steepK = f.baseCurve = LeastRadius; f.diameter = LeastDiameter; }) << true;
+    QTest::newRow("smallest readings and lens") << with([](TrialFit &f) {
+        f.flatK = f.steepK = f.baseCurve = LeastRadius;
+        f.diameter = LeastDiameter;
+    }) << true;
     QTest::newRow("largest") << with([](TrialFit &f) {
         f.flatK = f.steepK = f.baseCurve = MostRadius;
         f.diameter = MostDiameter;
     }) << true;
     QTest::newRow("reading too steep") << with([](TrialFit &f) { f.steepK = 5.99; }) << false;
     QTest::newRow("reading in dioptres") << with([](TrialFit &f) { f.flatK = 43; }) << false;
-    QTest::newRow("base curve not a number") << with([nan](TrialFit &f) { f.baseCurve = nan; }) << false;
+    QTest::newRow("base curve not a number")
+        << with([nan](TrialFit &f) { f.baseCurve = nan; }) << false;
     QTest::newRow("diameter infinite")
         << with([](TrialFit &f) { f.diameter = std::numeric_limits<double>::infinity(); }) << false;
     QTest::newRow("diameter too small") << with([](TrialFit &f) { f.diameter = 7.4; }) << false;
-    QTest::newRow("grade below the scale") << with([](TrialFit &f) { f.edgeLiftIndex = -1; }) << false;
-    QTest::newRow("grade beyond the scale") << with([](TrialFit &f) { f.edgeLiftIndex = 5; }) << false;
+    QTest::newRow("grade below the scale")
+        << with([](TrialFit &f) { f.edgeLiftIndex = -1; }) << false;
+    QTest::newRow("grade beyond the scale")
+        << with([](TrialFit &f) { f.edgeLiftIndex = 5; }) << false;
 }
 
 void tst_PredictedFit::refusesWhatTheModelCannotTake()

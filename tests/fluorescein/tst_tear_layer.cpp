@@ -107,7 +107,8 @@ void tst_TearLayer::edgeLiftIsAxialAtTheEdge()
     QVERIFY(std::abs(tears.thickness({0, 0}) - model.restFilm) < 0.05);
     QVERIFY(std::abs(tears.thickness({0, 3.9}) - model.restFilm) < 0.05);
     const double atEdge = tears.thickness({-4.8, 0});
-    QVERIFY2(std::abs(atEdge - model.restFilm - 1000 * edgeLift) < 0.05, qPrintable(QString::number(atEdge)));
+    QVERIFY2(std::abs(atEdge - model.restFilm - 1000 * edgeLift) < 0.05,
+             qPrintable(QString::number(atEdge)));
     // A real peripheral curve: flatter than the base curve, so the lift grows
     // all the way out.
     QVERIFY(tears.peripheralRadius() > model.lens.baseCurve);

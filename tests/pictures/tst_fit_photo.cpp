@@ -225,7 +225,8 @@ double EdgeBandWidth(const Photograph &photo)
             double green = 0;
             for (int step = -4; step <= 4; ++step) {
                 const double angle = direction + step * M_PI / 180;
-                const QPointF at = centre + QPointF(std::cos(angle), std::sin(angle)) * r * PixelsPerMm;
+                const QPointF at = centre
+                                   + QPointF(std::cos(angle), std::sin(angle)) * r * PixelsPerMm;
                 green += qGreen(photo.image.pixel(at.toPoint()));
             }
             if (green / 9 >= 128)
@@ -256,10 +257,16 @@ void tst_FitPhoto::sameEyeAndCameraInEvery()
             for (const Channel channel : std::array<Channel, 3>{qRed, qGreen, qBlue}) {
                 const auto [mean, deviation] = Statistics(image, area, channel);
                 const auto [idealMean, idealDeviation] = Statistics(ideal, area, channel);
-                QVERIFY2(std::abs(mean - idealMean) < 2 && std::abs(deviation - idealDeviation) < 1.5,
+                QVERIFY2(std::abs(mean - idealMean) < 2
+                             && std::abs(deviation - idealDeviation) < 1.5,
                          qPrintable(QStringLiteral("%1 at %2,%3: %4 ± %5 against %6 ± %7")
-                                        .arg(FitPhotoName(photo)).arg(area.x()).arg(area.y())
-                                        .arg(mean).arg(deviation).arg(idealMean).arg(idealDeviation)));
+                                        .arg(FitPhotoName(photo))
+                                        .arg(area.x())
+                                        .arg(area.y())
+                                        .arg(mean)
+                                        .arg(deviation)
+                                        .arg(idealMean)
+                                        .arg(idealDeviation)));
             }
         }
     }
