@@ -5,7 +5,9 @@
 //
 //   zarnu_bench_prediction [RUNS]
 //
-// Prints the first run of the process and the median of RUNS more, in ms.
+// Prints the first run of the process and the median of RUNS more, in ms of
+// wall-clock time, and the median of the thread's CPU time: on a shared machine
+// the difference is the time spent waiting for a processor.
 
 #include "fluorescein/predicted_fit.h"
 
@@ -14,6 +16,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <functional>
 #include <vector>
 
@@ -38,20 +41,31 @@ TrialFit typicalFit()
     return fit;
 }
 
+double cpuMilliseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
 void report(const char *what, int runs, const std::function<void()> &work)
 {
     std::vector<double> times;
+    std::vector<double> cpu;
     for (int i = 0; i <= runs; ++i) {
         QElapsedTimer clock;
+        const double cpuBefore = cpuMilliseconds();
         clock.start();
         work();
         times.push_back(clock.nsecsElapsed() / 1e6);
+        cpu.push_back(cpuMilliseconds() - cpuBefore);
     }
     const double first = times.front();
     times.erase(times.begin());
-    std::printf("%-44s %9.2f %9.2f %9.2f %9.2f\n", what, first, median(times),
+    cpu.erase(cpu.begin());
+    std::printf("%-44s %9.2f %9.2f %9.2f %9.2f %9.2f\n", what, first, median(times),
                 *std::min_element(times.begin(), times.end()),
-                *std::max_element(times.begin(), times.end()));
+                *std::max_element(times.begin(), times.end()), median(cpu));
 }
 
 } // namespace
@@ -64,7 +78,8 @@ int main(int argc, char *argv[])
     const TrialFit fit = typicalFit();
     const std::optional<PredictedFit> prediction = PredictedFit::of(fit);
 
-    std::printf("%-44s %9s %9s %9s %9s\n", "ms", "first", "median", "least", "most");
+    std::printf("%-44s %9s %9s %9s %9s %9s\n", "ms", "first", "median", "least", "most",
+                "cpu");
     report("settle the lens (PredictedFit::of)", runs, [&] { PredictedFit::of(fit); });
     for (const QSize size : {normal, doubled}) {
         const int percent = size == normal ? 100 : 200;
@@ -93,7 +108,8 @@ int main(int argc, char *argv[])
             p->figures();
         });
     }
-    std::printf("first: the first run in the process; median, least and most of the next %d\n",
+    std::printf("first: the first run in the process; median, least and most of the next %d; "
+                "cpu: their median CPU time\n",
                 runs);
     return 0;
 }
