@@ -48,6 +48,12 @@ std::optional<PredictedFit> PredictedFit::of(const TrialFit &fit)
         return std::nullopt;
 
     Scene scene;
+    // The cornea's conic must reach past the lens wherever it rides: an oblate
+    // one closes before its radius does.
+    const double steepest = std::min(fit.flatK, fit.steepK);
+    const double reach = fit.diameter / 2 + Length(scene.fit.lensCentre) + 1;
+    if ((1 + fit.asphericity) * reach * reach >= steepest * steepest)
+        return std::nullopt;
     scene.name = QStringLiteral("prediction");
     // Readings carry no axis: the steeper one is taken as vertical, with the rule.
     scene.fit.cornea.flatRadius = std::max(fit.flatK, fit.steepK);

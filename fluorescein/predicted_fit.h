@@ -68,8 +68,9 @@ private:
     TearLayer m_tears;
 };
 
-// What the model takes, in mm.
-inline constexpr double LeastRadius = 6.00;  // K readings and base curve
+// What the model takes, in mm: corneal lenses on corneas from about 52 D to
+// 36 D. Beyond, a lens would reach the limbus, which the model has not.
+inline constexpr double LeastRadius = 6.50; // K readings and base curve
 inline constexpr double MostRadius = 9.50;
 inline constexpr double LeastDiameter = 7.50;
-inline constexpr double MostDiameter = 11.00;
+inline constexpr double MostDiameter = 10.50;

@@ -197,7 +197,16 @@ void tst_PredictedFit::refusesWhatTheModelCannotTake_data()
         f.flatK = f.steepK = f.baseCurve = MostRadius;
         f.diameter = MostDiameter;
     }) << true;
-    QTest::newRow("reading too steep") << with([](TrialFit &f) { f.steepK = 5.99; }) << false;
+    QTest::newRow("steepest cornea under the largest lens") << with([](TrialFit &f) {
+        f.flatK = f.steepK = f.baseCurve = LeastRadius;
+        f.diameter = MostDiameter;
+    }) << true;
+    QTest::newRow("reading too steep") << with([](TrialFit &f) { f.steepK = 6.49; }) << false;
+    QTest::newRow("oblate cornea that ends within a large lens") << with([](TrialFit &f) {
+        f.flatK = f.steepK = f.baseCurve = LeastRadius;
+        f.diameter = MostDiameter;
+        f.asphericity = 0.5;
+    }) << false;
     QTest::newRow("reading in dioptres") << with([](TrialFit &f) { f.flatK = 43; }) << false;
     QTest::newRow("base curve not a number")
         << with([nan](TrialFit &f) { f.baseCurve = nan; }) << false;
@@ -216,8 +225,15 @@ void tst_PredictedFit::refusesWhatTheModelCannotTake()
     QFETCH(bool, predicted);
     const auto prediction = PredictedFit::of(fit);
     QCOMPARE(prediction.has_value(), predicted);
-    if (prediction)
-        QVERIFY(!prediction->render(*std::make_unique<SlitLampCamera>(), {64, 40}).isNull());
+    if (!prediction)
+        return;
+    // Taken, the lens rests on the cornea and every figure is a number.
+    const PredictedFigures figures = prediction->figures();
+    QVERIFY(std::isfinite(figures.edgeClearance) && std::isfinite(figures.edgeClearanceMost));
+    QVERIFY(figures.centralClearance >= Assumed.restFilm - 0.5);
+    QVERIFY(figures.edgeClearanceLeast >= Assumed.restFilm - 0.5);
+    for (const FilmPoint &point : prediction->verticalProfile())
+        QVERIFY(std::isfinite(point.micrometres));
 }
 
 QTEST_GUILESS_MAIN(tst_PredictedFit)
