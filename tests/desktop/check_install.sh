@@ -34,6 +34,9 @@ desktop=$prefix/share/applications/$id.desktop
 metainfo=$prefix/share/metainfo/$id.metainfo.xml
 
 check "the program is installed" test -x "$prefix/bin/zarnu-fitting-guide"
+plugins=$prefix/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/zarnu-fitting-guide
+check "the print plugin is installed where the program looks for it" \
+    test -f "$plugins/zarnu-fitting-guide-print.so"
 check "the desktop entry passes desktop-file-validate" silent desktop-file-validate "$desktop"
 check "the entry starts the installed program" \
     test -x "$prefix/bin/$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")"

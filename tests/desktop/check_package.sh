@@ -41,6 +41,7 @@ check "the Description has a summary and a body" test "$(field Description | wc 
 root=$out/root
 dpkg-deb -x "$deb" "$root"
 doc=$root/usr/share/doc/zarnu-fitting-guide
+plugins=usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/zarnu-fitting-guide
 for file in usr/bin/zarnu-fitting-guide \
             usr/share/applications/$id.desktop \
             usr/share/metainfo/$id.metainfo.xml \
@@ -48,6 +49,7 @@ for file in usr/bin/zarnu-fitting-guide \
             usr/share/icons/hicolor/32x32/apps/$id.png \
             usr/share/icons/hicolor/256x256/apps/$id.png \
             usr/share/man/man1/zarnu-fitting-guide.1.gz \
+            "$plugins"/zarnu-fitting-guide-print.so \
             usr/share/doc/zarnu-fitting-guide/copyright \
             usr/share/doc/zarnu-fitting-guide/changelog.gz; do
     check "the package holds /$file" test -f "$root/$file"
@@ -73,7 +75,10 @@ check "Depends on fonts-liberation" grep -qxF fonts-liberation <<<"$depends"
 for elf in "${elves[@]}"; do
     name=${elf#"$root"}
     dynamic=$(readelf -d "$elf")
-    check "$name is position-independent" grep -q 'FLAGS_1.*PIE' <<<"$dynamic"
+    # A plugin is a shared object, position-independent by its nature.
+    if [[ $name == */bin/* ]]; then
+        check "$name is position-independent" grep -q 'FLAGS_1.*PIE' <<<"$dynamic"
+    fi
     check "$name binds its symbols at start-up (-z now)" grep -q 'FLAGS.*BIND_NOW' <<<"$dynamic"
     check "$name has read-only relocations (-z relro)" \
         grep -q GNU_RELRO <<<"$(readelf -lW "$elf")"
