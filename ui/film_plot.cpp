@@ -112,6 +112,7 @@ FilmPlot::Layout FilmPlot::layout() const
     int x = width() - legendWidth;
     const auto legendEntry = [&](QRect *sample, const QString &text) {
         *sample = QRect(x, 0, Sample, line);
+        layout.texts.push_back({*sample, QString()});
         x += Sample + Gap;
         x = textAt({x, 0}, text).right() + 1 + 2 * Gap;
     };

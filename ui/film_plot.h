@@ -22,7 +22,8 @@ public:
     // Empty profiles draw the axes alone.
     void setProfiles(std::vector<FilmPoint> horizontal, std::vector<FilmPoint> vertical);
 
-    // Every text the plot draws and where, for the current size and font.
+    // Every text the plot draws and where, for the current size and font; the
+    // legend's samples of the lines and the band are there without a text.
     struct Text
     {
         QRect rect;
