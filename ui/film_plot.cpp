@@ -1,7 +1,6 @@
 #include "ui/film_plot.h"
 
 #include "calc/numeric_fields.h"
-#include "fluorescein/model_assumptions.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -11,18 +10,14 @@
 
 namespace {
 
-// The films below which the photograph shows no glow, µm: where the lens bears.
-constexpr double DarkFrom = 15;
-constexpr double DarkTo = Assumed.visibleFilm;
-
 constexpr double FilmStep = 50; // µm between the marks of the film axis
 constexpr double LeastTop = 100;
 constexpr int Gap = 4;          // pixels between a text and what it labels
 constexpr int Sample = 18;      // length of a line in the legend
 
-const QColor HorizontalColour(0, 84, 166);
-const QColor VerticalColour(196, 82, 0);
-const QColor DarkBandColour(110, 190, 40, 120);
+constexpr QColor HorizontalColour(0, 84, 166);
+constexpr QColor VerticalColour(196, 82, 0);
+constexpr QColor DarkBandColour(110, 190, 40, 120);
 
 QPen meridianPen(bool horizontal)
 {
@@ -39,8 +34,8 @@ QString micrometres()
 
 QString darkBandText()
 {
-    return FormatPlaces(DarkFrom, 0) + QString::fromUtf16(u"\u2013") + FormatPlaces(DarkTo, 0)
-           + QLatin1Char(' ') + micrometres();
+    return FormatPlaces(FaintestVisibleFilm, 0) + QString::fromUtf16(u"\u2013")
+           + FormatPlaces(VisibleFilm, 0) + QLatin1Char(' ') + micrometres();
 }
 
 } // namespace
@@ -133,7 +128,8 @@ FilmPlot::Layout FilmPlot::layout() const
     for (double film = 0; film <= layout.top; film += FilmStep) {
         const QString text = FormatPlaces(film, 0);
         const int y = int(std::lround(layout.at(0, film).y())) - line / 2;
-        textAt({markWidth - metrics.horizontalAdvance(text), std::max(y, layout.area.top() - line / 2)},
+        textAt({markWidth - metrics.horizontalAdvance(text),
+                std::max(y, layout.area.top() - line / 2)},
                text);
     }
 
@@ -168,8 +164,8 @@ void FilmPlot::paintEvent(QPaintEvent *)
     const QColor ink = palette().color(QPalette::WindowText);
 
     painter.fillRect(layout.area, palette().color(QPalette::Base));
-    const QPointF darkTop = layout.at(0, DarkTo);
-    const QPointF darkBottom = layout.at(0, DarkFrom);
+    const QPointF darkTop = layout.at(0, VisibleFilm);
+    const QPointF darkBottom = layout.at(0, FaintestVisibleFilm);
     painter.fillRect(QRectF(QPointF(layout.area.left(), darkTop.y()),
                             QPointF(layout.area.right() + 1, darkBottom.y())),
                      DarkBandColour);

@@ -6,11 +6,17 @@
 // thin to glow in the photograph.
 
 #include "fluorescein/fit_figures.h"
+#include "fluorescein/model_assumptions.h"
 
 #include <QRect>
 #include <QWidget>
 
 #include <vector>
+
+// Films within this band, µm, begin to glow: thinner ones look dark in the
+// photograph, where the lens bears.
+inline constexpr double FaintestVisibleFilm = 15;
+inline constexpr double VisibleFilm = Assumed.visibleFilm;
 
 class FilmPlot : public QWidget
 {

@@ -28,17 +28,14 @@ constexpr int PlotHeight = 150;
 constexpr int TextColumnWidth = 250; // pixels
 
 // A number and its unit, or the words of a grade's name, stay on one line.
-const QString Micrometres = QString::fromUtf16(u"\u00a0\u00b5m");
-const QString Millimetres = QString::fromUtf16(u"\u00a0mm");
-
 QString mm(double value)
 {
-    return FormatTwoPlaces(value) + Millimetres;
+    return FormatTwoPlaces(value) + QString::fromUtf16(u"\u00a0mm");
 }
 
 QString um(double value)
 {
-    return FormatPlaces(value, 0) + Micrometres;
+    return FormatPlaces(value, 0) + QString::fromUtf16(u"\u00a0\u00b5m");
 }
 
 template <typename Step>
@@ -67,8 +64,8 @@ LensValue stored(std::optional<double> value)
 QString zoneText(Zone zone, const QString &negativeSide, const QString &positiveSide)
 {
     if (zone.from < 0 && zone.to > 0)
-        return QStringLiteral("from ") + mm(-zone.from) + u' ' + negativeSide + QStringLiteral(" to ")
-               + mm(zone.to) + u' ' + positiveSide;
+        return QStringLiteral("from ") + mm(-zone.from) + u' ' + negativeSide
+               + QStringLiteral(" to ") + mm(zone.to) + u' ' + positiveSide;
     const bool negative = zone.to <= 0;
     const double nearer = negative ? -zone.to : zone.from;
     const double farther = negative ? -zone.from : zone.to;
@@ -115,12 +112,44 @@ QString lensText(const PredictionInput &input)
 }
 
 // The central film under a lens 0.20 mm steeper than K on the reference eye:
-// what the first trial lens the guide proposes shows in this model.
+// what the first trial lens the guide proposes shows in this model. Settled
+// once, at the first window.
 double firstTrialLensPool()
 {
-    TrialFit fit;
-    fit.baseCurve = fit.flatK - 0.20;
-    return PredictedFit::of(fit)->figures().centralClearance;
+    static const double pool = [] {
+        TrialFit fit;
+        fit.baseCurve = fit.flatK - 0.20;
+        return PredictedFit::of(fit)->figures().centralClearance;
+    }();
+    return pool;
+}
+
+QString assumptionsText()
+{
+    return QStringLiteral("The cornea: the two K readings, the steeper one vertical (with the "
+                          "rule, as readings carry no axis), flattening towards its edge with "
+                          "asphericity Q = ")
+           + FormatTwoPlaces(Assumed.asphericity)
+           + QStringLiteral(". The lens: a spherical bicurve, its optic zone ")
+           + mm(Assumed.opticZoneMargin) + QStringLiteral(" smaller than the lens, riding ")
+           + mm(Assumed.rideLow) + QStringLiteral(" low and resting on a ")
+           + um(Assumed.restFilm)
+           + QStringLiteral(" film; a lens on K is alignment. Films under ")
+           + FormatPlaces(FaintestVisibleFilm, 0) + QString::fromUtf16(u"\u2013")
+           + um(VisibleFilm) + QStringLiteral(" look dark: the lens bears there.");
+}
+
+// The program's own first trial lens pools centrally in this model: said
+// where the prediction shows, so that it is not taken for a reference.
+QString firstTrialLensText()
+{
+    return QStringLiteral("In this model a lens ") + mm(0.20)
+           + QStringLiteral(" steeper than K pools ") + um(firstTrialLensPool())
+           + QStringLiteral(" centrally, so the first trial lens the guide proposes (mean K "
+                            "made ")
+           + mm(0.20)
+           + QStringLiteral(" steeper) shows central clearance here. Choose on the eye and the "
+                            "reference photographs, not on this picture.");
 }
 
 QLabel *textLabel(const QString &text, FontCategory font, QWidget *parent)
@@ -204,7 +233,7 @@ QString FiguresText(const PredictedFigures &figures)
            + FormatPlaces(figures.edgeClearanceLeast, 0) + QStringLiteral(" to ")
            + FormatPlaces(figures.edgeClearanceMost, 0)
            + QStringLiteral(" around the edge). Bearing, where the film is under ")
-           + um(Assumed.visibleFilm) + QStringLiteral(": horizontal ")
+           + um(VisibleFilm) + QStringLiteral(": horizontal ")
            + zonesText(figures.horizontalBearing, QStringLiteral("left"), QStringLiteral("right"))
            + QStringLiteral("; vertical ")
            + zonesText(figures.verticalBearing, QStringLiteral("above"), QStringLiteral("below"))
@@ -250,9 +279,10 @@ QPoint PlaceNear(QSize size, QPoint preferred, const QList<QRect> &keepClear,
         }
     }
     // A window larger than the screen keeps its top left corner on it.
-    return best.value_or(QPoint(
-        std::clamp(preferred.x(), screen.left(), std::max(screen.left(), screen.right() + 1 - size.width())),
-        std::clamp(preferred.y(), screen.top(), std::max(screen.top(), screen.bottom() + 1 - size.height()))));
+    const QPoint last(std::max(screen.left(), screen.right() + 1 - size.width()),
+                      std::max(screen.top(), screen.bottom() + 1 - size.height()));
+    return best.value_or(QPoint(std::clamp(preferred.x(), screen.left(), last.x()),
+                                std::clamp(preferred.y(), screen.top(), last.y())));
 }
 
 PredictedPicture::PredictedPicture(QWidget *parent) : QWidget(parent)
@@ -322,33 +352,41 @@ PredictedFitWindow::PredictedFitWindow(const PredictionInput &input, QWidget *ow
     m_figures->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     m_figures->setFocusPolicy(Qt::StrongFocus);
 
+    auto *columns = new QHBoxLayout(this);
+    columns->setSizeConstraint(QLayout::SetFixedSize);
+    columns->addLayout(pictureColumn());
+    columns->addSpacing(6);
+    columns->addLayout(textColumn());
+
+    refresh();
+
+    connect(qApp, &QGuiApplication::focusWindowChanged, this,
+            [this] { keepClearOfModalWindow(); });
+}
+
+// A heading that tells a prediction from the reference photographs, the
+// picture (or why there is none), and the film along the meridians.
+QLayout *PredictedFitWindow::pictureColumn()
+{
     auto *heading = textLabel(QStringLiteral("Model prediction for this trial lens on this "
                                              "cornea: not a reference photograph"),
                               FontCategory::Bold, this);
     heading->setFixedWidth(m_picture->width());
-
-    auto *pictureColumn = new QVBoxLayout;
-    pictureColumn->addWidget(heading);
     m_pictureOrProblem = new QStackedLayout;
     m_pictureOrProblem->addWidget(m_picture);
     m_pictureOrProblem->addWidget(m_problem);
-    pictureColumn->addLayout(m_pictureOrProblem);
-    pictureColumn->addWidget(m_plot);
-    pictureColumn->addStretch();
 
-    const QString stepSeparator = QString::fromUtf16(u"\u2013");
-    auto *assumptions = textLabel(
-        QStringLiteral("The cornea: the two K readings, the steeper one vertical (with the "
-                       "rule, as readings carry no axis), flattening towards its edge with "
-                       "asphericity Q = ")
-            + FormatTwoPlaces(Assumed.asphericity)
-            + QStringLiteral(". The lens: a spherical bicurve, its optic zone ")
-            + mm(Assumed.opticZoneMargin)
-            + QStringLiteral(" smaller than the lens, riding ") + mm(Assumed.rideLow)
-            + QStringLiteral(" low and resting on a ") + um(Assumed.restFilm)
-            + QStringLiteral(" film; a lens on K is alignment. Films under 15") + stepSeparator
-            + um(Assumed.visibleFilm) + QStringLiteral(" look dark: the lens bears there."),
-        FontCategory::Default, this);
+    auto *column = new QVBoxLayout;
+    column->addWidget(heading);
+    column->addLayout(m_pictureOrProblem);
+    column->addWidget(m_plot);
+    column->addStretch();
+    return column;
+}
+
+// The lens predicted, its figures, and what the model assumes.
+QLayout *PredictedFitWindow::textColumn()
+{
     auto *grades = new QGridLayout;
     grades->setHorizontalSpacing(12);
     grades->setVerticalSpacing(0);
@@ -363,43 +401,27 @@ PredictedFitWindow::PredictedFitWindow(const PredictionInput &input, QWidget *ow
         grades->addWidget(m_gradeLifts[i], int(i) + 1, 1);
     }
     grades->setColumnStretch(1, 1);
-    auto *firstTrialLens = textLabel(
-        QStringLiteral("In this model a lens ") + mm(0.20)
-            + QStringLiteral(" steeper than K pools ") + um(firstTrialLensPool())
-            + QStringLiteral(" centrally, so the first trial lens the guide proposes (mean K "
-                             "made ")
-            + mm(0.20)
-            + QStringLiteral(" steeper) shows central clearance here. Choose on the eye and "
-                             "the reference photographs, not on this picture."),
-        FontCategory::Default, this);
+
+    auto *assumptions = textLabel(assumptionsText(), FontCategory::Default, this);
+    auto *firstTrialLens = textLabel(firstTrialLensText(), FontCategory::Default, this);
     auto *modelOnly = textLabel(QStringLiteral("This is a model prediction, to be compared with "
                                                "the eye, never a substitute for it."),
                                 FontCategory::Bold, this);
-
-    auto *textColumn = new QVBoxLayout;
     for (QLabel *label : {m_lens, m_figures, assumptions, firstTrialLens, modelOnly})
         label->setFixedWidth(TextColumnWidth);
-    textColumn->addWidget(m_lens);
-    textColumn->addWidget(m_figures);
-    textColumn->addSpacing(6);
-    textColumn->addWidget(textLabel(QStringLiteral("What the model assumes"), FontCategory::Bold,
-                                    this));
-    textColumn->addWidget(assumptions);
-    textColumn->addLayout(grades);
-    textColumn->addWidget(firstTrialLens);
-    textColumn->addWidget(modelOnly);
-    textColumn->addStretch();
 
-    auto *columns = new QHBoxLayout(this);
-    columns->setSizeConstraint(QLayout::SetFixedSize);
-    columns->addLayout(pictureColumn);
-    columns->addSpacing(6);
-    columns->addLayout(textColumn);
-
-    refresh();
-
-    connect(qApp, &QGuiApplication::focusWindowChanged, this,
-            [this] { keepClearOfModalWindow(); });
+    auto *column = new QVBoxLayout;
+    column->addWidget(m_lens);
+    column->addWidget(m_figures);
+    column->addSpacing(6);
+    column->addWidget(textLabel(QStringLiteral("What the model assumes"), FontCategory::Bold,
+                                this));
+    column->addWidget(assumptions);
+    column->addLayout(grades);
+    column->addWidget(firstTrialLens);
+    column->addWidget(modelOnly);
+    column->addStretch();
+    return column;
 }
 
 void PredictedFitWindow::setInput(const PredictionInput &input)

@@ -28,6 +28,7 @@
 
 class FilmPlot;
 class QLabel;
+class QLayout;
 class QStackedLayout;
 
 // One value of the trial lens, and whether the central fit window showed it
@@ -110,6 +111,8 @@ signals:
     void refreshed();
 
 private:
+    QLayout *pictureColumn();
+    QLayout *textColumn();
     void refresh();
     void keepClearOfModalWindow();
     QList<QRect> otherWindows() const;

@@ -362,7 +362,8 @@ void tst_CaptionsFit::predictedFitWindow()
     SlitLampCamera camera;
     const QImage expected = PredictedFit::of(fit)->render(camera, pixels.size())
                                 .convertToFormat(QImage::Format_RGB32);
-    const QImage shown = window->grab().toImage().copy(pixels).convertToFormat(QImage::Format_RGB32);
+    const QImage shown =
+        window->grab().toImage().copy(pixels).convertToFormat(QImage::Format_RGB32);
     QCOMPARE(shown.size(), expected.size());
     int worst = 0;
     for (int y = 0; y < shown.height(); ++y) {

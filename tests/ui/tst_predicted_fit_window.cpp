@@ -199,7 +199,8 @@ void tst_PredictedFitWindow::readsFieldsThenTheStoredLens()
     const auto shown = [](const LensValue &value) {
         if (!value.value)
             return QString();
-        return QString::number(*value.value) + (value.stored ? QStringLiteral(" stored") : QString());
+        return QString::number(*value.value)
+               + (value.stored ? QStringLiteral(" stored") : QString());
     };
     QCOMPARE(input.flatK, std::optional(7.85));
     QCOMPARE(input.steepK, std::optional(7.6));
@@ -378,7 +379,9 @@ void tst_PredictedFitWindow::followsTheFittingAndChangesNothing()
                             "The edge lift grade is missing: choose it in Edge Lift."));
 
     after([] { typeInto(controlOf<QLineEdit>("frmCentral", "txtDiam"), QStringLiteral("9.60")); });
-    after([] { chooseItem(controlOf<QComboBox>("frmCentral", "cboEdge"), QStringLiteral("Stand")); });
+    after([] {
+        chooseItem(controlOf<QComboBox>("frmCentral", "cboEdge"), QStringLiteral("Stand"));
+    });
     QCOMPARE(label(window, "lens")->text(),
              withNbsp("On K 7.90 and 7.70_mm, the trial lens B.C. 7.60_mm, diameter 9.60_mm, "
                       "edge lift Standard."));
