@@ -3,8 +3,10 @@
 // scaled, the prediction settled and rendered, included), then closed and
 // deleted.
 //
-//   zarnu_bench_windows [PROCESSES [OPENINGS]]
+//   zarnu_bench_windows [PROCESSES [OPENINGS [WINDOW...]]]
 //
+// WINDOW names the windows to measure (empty, frmPrinc, ..., predictedFit);
+// all of them by default.
 // Each window is measured in PROCESSES fresh processes of its own. The first
 // opening in a process is the cold one: it decodes the photographs, which every
 // later window of the process shares; the following OPENINGS are warm. Prints
@@ -153,11 +155,19 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     const int processes = argc > 1 ? std::max(1, atoi(argv[1])) : 7;
     const int openings = argc > 2 ? std::max(1, atoi(argv[2])) : 10;
+    QStringList names;
+    for (int i = 3; i < argc; ++i)
+        names << QString::fromLatin1(argv[i]);
+    if (names.isEmpty())
+        names = Windows;
+    // The other windows are compared with the empty one.
+    if (!names.contains(u"empty"))
+        names.prepend(QStringLiteral("empty"));
 
     std::printf("%-14s %12s %12s %12s %12s %10s\n", "window", "cold paint", "cold cycle",
                 "warm paint", "warm cycle", "vs empty");
     double emptyWarm = 0;
-    for (const QString &name : Windows) {
+    for (const QString &name : std::as_const(names)) {
         std::vector<double> coldPaint, coldCycle, warmPaint, warmCycle;
         for (int p = 0; p < processes; ++p) {
             QProcess child;

@@ -173,6 +173,22 @@ private:
     QStringList m_found;
 };
 
+// The most that any colour channel of any pixel differs between two images
+// of one size, 0 to 255.
+int largestDifference(const QImage &a, const QImage &b)
+{
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            largest = std::max({largest, qAbs(qRed(p) - qRed(q)), qAbs(qGreen(p) - qGreen(q)),
+                                qAbs(qBlue(p) - qBlue(q))});
+        }
+    }
+    return largest;
+}
+
 // Every photograph of the window, as the window paints it, must be the full
 // photograph scaled straight to the device pixels of its rectangle: one drawn
 // at 96 dpi and then blown up would be blurred at 200 %.
@@ -192,15 +208,7 @@ void verifyPicturesAtDeviceDensity(QWidget *window)
                                     .convertToFormat(QImage::Format_RGB32);
         const QImage region = shown.copy(pixels).convertToFormat(QImage::Format_RGB32);
         QCOMPARE(region.size(), expected.size());
-        int worst = 0;
-        for (int y = 0; y < region.height(); ++y) {
-            for (int x = 0; x < region.width(); ++x) {
-                const QRgb a = region.pixel(x, y);
-                const QRgb b = expected.pixel(x, y);
-                worst = std::max({worst, qAbs(qRed(a) - qRed(b)), qAbs(qGreen(a) - qGreen(b)),
-                                  qAbs(qBlue(a) - qBlue(b))});
-            }
-        }
+        const int worst = largestDifference(region, expected);
         QVERIFY2(worst <= 1, qPrintable(QStringLiteral("%1 differs by %2 from the photograph "
                                                        "scaled to %3x%4 device pixels")
                                            .arg(picture->objectName())
@@ -365,15 +373,7 @@ void tst_CaptionsFit::predictedFitWindow()
     const QImage shown =
         window->grab().toImage().copy(pixels).convertToFormat(QImage::Format_RGB32);
     QCOMPARE(shown.size(), expected.size());
-    int worst = 0;
-    for (int y = 0; y < shown.height(); ++y) {
-        for (int x = 0; x < shown.width(); ++x) {
-            const QRgb a = shown.pixel(x, y);
-            const QRgb b = expected.pixel(x, y);
-            worst = std::max({worst, qAbs(qRed(a) - qRed(b)), qAbs(qGreen(a) - qGreen(b)),
-                              qAbs(qBlue(a) - qBlue(b))});
-        }
-    }
+    const int worst = largestDifference(shown, expected);
     QVERIFY2(worst <= 1, qPrintable(QStringLiteral("the picture differs by %1 from the "
                                                    "prediction rendered at %2x%3 pixels")
                                         .arg(worst)

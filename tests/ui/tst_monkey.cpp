@@ -1,6 +1,7 @@
-// Random use of all five windows from fixed seeds: anything typed into any
-// field, clicks on whatever shows (blocked windows included), Tab, access
-// keys, arrows, Enter and Esc, close boxes, and every message box answered.
+// Random use of all five windows and the predicted fit from fixed seeds:
+// anything typed into any field, clicks on whatever shows (blocked windows
+// included), Tab, access keys, arrows, Enter and Esc, close boxes, and every
+// message box answered.
 // Whatever happens, the program must not crash, must show no message but its
 // own, and must keep the edge lift grade on its scale; at the end, closing
 // every window must leave none behind.
@@ -242,7 +243,7 @@ private:
             reachable << modal;
         else {
             for (QWidget *window : visibleTopLevels()) {
-                if (isForm(window))
+                if (isForm(window) || window->objectName() == u"predictedFit")
                     reachable << window;
             }
         }
@@ -288,9 +289,13 @@ private:
         } else if (roll < 70) {
             key(chance(75) ? Qt::Key_Tab : Qt::Key_Backtab);
         } else if (roll < 79) {
-            // Mostly the letters the buttons use, sometimes any other.
+            // Mostly the letters the buttons use, sometimes any other, and the
+            // predicted fit's shortcut.
             static const QList<Qt::Key> letters = {Qt::Key_O, Qt::Key_C, Qt::Key_N, Qt::Key_Y};
-            key(chance(75) ? pick(letters) : Qt::Key(Qt::Key_A + below(26)), Qt::AltModifier);
+            if (chance(15))
+                key(Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
+            else
+                key(chance(75) ? pick(letters) : Qt::Key(Qt::Key_A + below(26)), Qt::AltModifier);
         } else if (roll < 88) {
             static const QList<Qt::Key> arrows = {Qt::Key_Up,   Qt::Key_Down,   Qt::Key_Left,
                                                   Qt::Key_Right, Qt::Key_Home, Qt::Key_End,

@@ -30,13 +30,6 @@ private:
 
 namespace {
 
-// Shortcuts act in the active window only.
-QWidget *activated(QWidget *window)
-{
-    window->activateWindow();
-    return QTest::qWaitForWindowActive(window) ? window : nullptr;
-}
-
 // The share of the window's pixels that the screen shows differently from
 // what the window painted: 0 for a window that nothing covers.
 double coveredShare(QWidget *window)

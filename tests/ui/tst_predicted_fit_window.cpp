@@ -72,15 +72,6 @@ Snapshot snapshot(Program &program)
     return {program.state, FittingRecordText(program.flow.record())};
 }
 
-// Shortcuts act in the active window only.
-QWidget *activated(QWidget *window)
-{
-    if (!window)
-        return nullptr;
-    window->activateWindow();
-    return QTest::qWaitForWindowActive(window) ? window : nullptr;
-}
-
 QLabel *label(QWidget *window, const char *name)
 {
     return window->findChild<QLabel *>(QLatin1String(name));

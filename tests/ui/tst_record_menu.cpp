@@ -114,13 +114,6 @@ void rightClick(QWidget *widget)
                       widget->mapTo(window, widget->rect().center()));
 }
 
-// Shortcuts act in the active window only.
-QWidget *activated(QWidget *window)
-{
-    window->activateWindow();
-    return QTest::qWaitForWindowActive(window) ? window : nullptr;
-}
-
 bool hasEntryStarting(const QStringList &entries, const QString &start)
 {
     return std::any_of(entries.cbegin(), entries.cend(),
