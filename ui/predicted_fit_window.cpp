@@ -345,12 +345,24 @@ PredictedFitWindow::PredictedFitWindow(const PredictionInput &input, QWidget *ow
     m_plot->setObjectName(QStringLiteral("plot"));
     m_plot->setFixedSize(m_picture->width(), PlotHeight);
     m_lens->setObjectName(QStringLiteral("lens"));
-    // The line a screen reader comes to first: the focus rests on it, and
-    // its text can be selected and copied.
     m_figures->setObjectName(QStringLiteral("figures"));
     m_figures->setAccessibleDescription(QStringLiteral("Predicted figures"));
-    m_figures->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    m_figures->setFocusPolicy(Qt::StrongFocus);
+    m_problem->setAccessibleDescription(QStringLiteral("Why there is no prediction"));
+    // The figures, or the reasons for none, are what a screen reader comes to
+    // first: the focus rests on them, and they can be selected and copied.
+    // Without a prediction the places of the lens and its figures stay empty.
+    for (QLabel *line : {m_figures, m_problem}) {
+        line->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        line->setFocusPolicy(Qt::StrongFocus);
+    }
+    // Room for the longest they usually are, so that the window keeps its
+    // size from one trial lens to the next, with a prediction or without.
+    for (const auto &[line, lines] : {std::pair(m_lens, 4), std::pair(m_figures, 7)}) {
+        QSizePolicy keepsItsPlace = line->sizePolicy();
+        keepsItsPlace.setRetainSizeWhenHidden(true);
+        line->setSizePolicy(keepsItsPlace);
+        line->setMinimumHeight(lines * line->fontMetrics().lineSpacing());
+    }
 
     auto *columns = new QHBoxLayout(this);
     columns->setSizeConstraint(QLayout::SetFixedSize);
@@ -447,6 +459,8 @@ void PredictedFitWindow::refresh()
         problems = std::get<QStringList>(fit);
     }
 
+    // The focus, also of an inactive window, follows from one to the other.
+    const bool hadFocus = focusWidget() == m_figures || focusWidget() == m_problem;
     if (prediction) {
         m_lens->setText(lensText(m_input));
         m_figures->setText(FiguresText(prediction->figures()));
@@ -454,16 +468,24 @@ void PredictedFitWindow::refresh()
         m_pictureOrProblem->setCurrentWidget(m_picture);
         setGradeMarked(int(*m_input.edgeLiftIndex.value));
     } else {
-        const QString none = QStringLiteral("No prediction. ") + problems.join(u' ');
         m_problem->setText(QStringLiteral("No prediction\n\n") + problems.join(u'\n'));
         m_lens->setText(QString());
-        m_figures->setText(none);
+        m_figures->setText(QString());
         m_plot->setProfiles({}, {});
         m_pictureOrProblem->setCurrentWidget(m_problem);
         setGradeMarked(std::nullopt);
     }
+    m_lens->setVisible(prediction.has_value());
+    m_figures->setVisible(prediction.has_value());
+    if (hadFocus)
+        readingLine()->setFocus(Qt::OtherFocusReason);
     m_picture->setPrediction(std::move(prediction));
     emit refreshed();
+}
+
+QLabel *PredictedFitWindow::readingLine() const
+{
+    return m_pictureOrProblem->currentWidget() == m_picture ? m_figures : m_problem;
 }
 
 void PredictedFitWindow::setGradeMarked(std::optional<int> index)
@@ -500,7 +522,7 @@ void PredictedFitWindow::showBesideOwner()
     show();
     raise();
     activateWindow();
-    m_figures->setFocus(Qt::OtherFocusReason);
+    readingLine()->setFocus(Qt::OtherFocusReason);
 }
 
 QList<QRect> PredictedFitWindow::otherWindows() const

@@ -114,6 +114,8 @@ private:
     QLayout *pictureColumn();
     QLayout *textColumn();
     void refresh();
+    // The figures, or the reasons there are none.
+    QLabel *readingLine() const;
     void keepClearOfModalWindow();
     QList<QRect> otherWindows() const;
     void setGradeMarked(std::optional<int> index);

@@ -430,18 +430,31 @@ void tst_PredictedFitWindow::showsWhyInsteadOfAPicture()
     chooseItem(controlOf<QComboBox>("frmCentral", "cboEdge"), QStringLiteral("Stand"));
     auto *picture = window->findChild<QWidget *>(QStringLiteral("picture"));
     QLabel *problem = label(window, "problem");
+    QLabel *figures = label(window, "figures");
     QTRY_VERIFY(picture->isVisible());
+    QVERIFY(figures->isVisible());
     QVERIFY(!problem->isVisible());
+    const QSize size = window->size();
 
     typeInto(controlOf<QLineEdit>("frmCentral", "txtDiam"), QStringLiteral("12"));
     QTRY_VERIFY(problem->isVisible());
     QVERIFY(!picture->isVisible());
-    const QString why = withNbsp("The diameter 12.00_mm is outside the model's range, 7.50 to "
-                                 "10.50_mm.");
-    QCOMPARE(problem->text(), QStringLiteral("No prediction\n\n") + why);
-    // The screen reader's line says it too, and no figures of the last lens stay.
-    QCOMPARE(label(window, "figures")->text(), QStringLiteral("No prediction. ") + why);
-    QCOMPARE(label(window, "lens")->text(), QString());
+    QCOMPARE(problem->text(),
+             QStringLiteral("No prediction\n\n")
+                 + withNbsp("The diameter 12.00_mm is outside the model's range, 7.50 to "
+                            "10.50_mm."));
+    // No figures of the last lens stay, the window keeps its size, and the
+    // reasons take the figures' focus.
+    QVERIFY(!figures->isVisible());
+    QVERIFY(!label(window, "lens")->isVisible());
+    QCOMPARE(window->size(), size);
+    QVERIFY(activated(window));
+    QCOMPARE(QApplication::focusWidget(), problem);
+
+    typeInto(controlOf<QLineEdit>("frmCentral", "txtDiam"), QStringLiteral("9.6"));
+    QTRY_VERIFY(figures->isVisible());
+    QVERIFY(activated(window));
+    QCOMPARE(QApplication::focusWidget(), figures);
 }
 
 void tst_PredictedFitWindow::closesWithTheCentralFitWindow()
