@@ -373,7 +373,7 @@ PredictedFitWindow::PredictedFitWindow(const PredictionInput &input, QWidget *ow
     refresh();
 
     connect(qApp, &QGuiApplication::focusWindowChanged, this,
-            [this] { keepClearOfModalWindow(); });
+            [this] { keepInViewOfModalWindow(); });
 }
 
 // A heading that tells a prediction from the reference photographs, the
@@ -537,13 +537,17 @@ QList<QRect> PredictedFitWindow::otherWindows() const
 
 // A window that waits for an answer, a picture window above all, must not be
 // hidden behind this one, nor hide it: where the screen has room, this one
-// moves the least it can to cover none of the program's windows.
-void PredictedFitWindow::keepClearOfModalWindow()
+// moves the least it can to cover none of the program's windows. Clear of it,
+// it comes above the windows it blocks (the central fit window the
+// practitioner last worked in may have covered part of it), never above it.
+void PredictedFitWindow::keepInViewOfModalWindow()
 {
     QWidget *modal = QApplication::activeModalWidget();
-    if (!isVisible() || !modal || modal == this
-        || !frameGeometry().intersects(modal->frameGeometry()))
+    if (!isVisible() || !modal || modal == this)
         return;
-    move(PlaceNear(frameGeometry().size(), frameGeometry().topLeft(), otherWindows(),
-                   modal->screen()->availableGeometry()));
+    if (frameGeometry().intersects(modal->frameGeometry()))
+        move(PlaceNear(frameGeometry().size(), frameGeometry().topLeft(), otherWindows(),
+                       modal->screen()->availableGeometry()));
+    if (!frameGeometry().intersects(modal->frameGeometry()))
+        raise();
 }

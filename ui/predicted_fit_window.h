@@ -116,7 +116,7 @@ private:
     void refresh();
     // The figures, or the reasons there are none.
     QLabel *readingLine() const;
-    void keepClearOfModalWindow();
+    void keepInViewOfModalWindow();
     QList<QRect> otherWindows() const;
     void setGradeMarked(std::optional<int> index);
 

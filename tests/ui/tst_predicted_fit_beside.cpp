@@ -6,6 +6,7 @@
 #include "tests/ui/gui_support.h"
 
 #include <QPointer>
+#include <QProcess>
 #include <QScreen>
 #include <QWindow>
 
@@ -48,6 +49,15 @@ double coveredShare(QWidget *window)
             differing += painted.pixel(x, y) != onScreen.pixel(x, y);
     }
     return double(differing) / (qint64(painted.width()) * painted.height());
+}
+
+// Activated and raised through the window manager, as a click on it does.
+bool activateThroughWindowManager(QWidget *window)
+{
+    return QProcess::execute(QStringLiteral("xdotool"),
+                             {QStringLiteral("windowactivate"), QStringLiteral("--sync"),
+                              QString::number(window->winId())})
+           == 0;
 }
 
 QString rectText(const QRect &rect)
@@ -110,7 +120,10 @@ void tst_PredictedFitBeside::visibleBesidePictureWindow()
     QVERIFY(predicted);
     QVERIFY(QTest::qWaitForWindowExposed(predicted));
     QTRY_VERIFY(predicted->isActiveWindow());
-    QVERIFY(activated(central));
+    // Back to the central fit window, which comes to the front, as the
+    // practitioner answers there.
+    QVERIFY(activateThroughWindowManager(central));
+    QTRY_VERIFY(central->isActiveWindow());
 
     QString failure;
     ModalScript look;
