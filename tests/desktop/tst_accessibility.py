@@ -4,8 +4,9 @@ over the AT-SPI bus. Walks one fitting with the keyboard and, in each of the
 five windows and the message boxes, finds every control by the name a reader
 speaks for it. Also checks that every window carries the application icon.
 
-Needs an X server with a window manager and a D-Bus session of its own:
-    run_with_display.sh dbus-run-session -- python3 tst_accessibility.py PROGRAM
+Needs an X server with a window manager and a D-Bus session of its own, which
+run_with_display.sh gives it:
+    run_with_display.sh python3 tst_accessibility.py PROGRAM
 """
 
 import os
