@@ -368,25 +368,43 @@ private:
     }
 
     // As a practitioner does it: a fitting value in every field that takes
-    // one, and an item of every list.
+    // one and an item of every list, then often a button of the window. At
+    // times one text of any kind goes into every field, as a value pasted
+    // everywhere; an empty one is typed as Backspace over the selected text.
     void fillIn(QWidget *window)
     {
-        log(QStringLiteral("fill in %1").arg(describe(window)));
+        const std::optional<QString> everywhere =
+            chance(20) ? std::optional<QString>(textFor(QString())) : std::nullopt;
+        log(everywhere ? QStringLiteral("fill in %1 with \"%2\" everywhere")
+                             .arg(describe(window), shortened(*everywhere))
+                       : QStringLiteral("fill in %1").arg(describe(window)));
+        auto stillUp = [window] {
+            // Not once the window is gone or a box has come up over it.
+            return window->isVisible() && QApplication::activeModalWidget() == modalOf(window);
+        };
         for (QWidget *control : visibleControls(window)) {
-            // Stop once the window is gone or a box has come up over it.
-            if (!window->isVisible() || QApplication::activeModalWidget() != modalOf(window))
+            if (!stillUp())
                 return;
             if (!control->isEnabled())
                 continue;
             if (auto *field = qobject_cast<QLineEdit *>(control); field && !field->isReadOnly()) {
                 clickAt(window, field);
                 key(Qt::Key_A, Qt::ControlModifier);
-                type(number(field->objectName()));
+                const QString text = everywhere ? *everywhere : number(field->objectName());
+                if (text.isEmpty())
+                    key(Qt::Key_Backspace);
+                else
+                    type(text);
             } else if (auto *list = qobject_cast<QComboBox *>(control)) {
                 clickAt(window, list);
                 if (QWidget *popup = QApplication::activePopupWidget())
                     actOnPopup(popup);
             }
+        }
+        if (stillUp() && chance(50)) {
+            const QList<QWidget *> buttons = visibleControls(window, "QPushButton");
+            if (!buttons.isEmpty())
+                clickAt(window, pick(buttons));
         }
     }
 
@@ -486,6 +504,7 @@ private:
     {
         static const QStringList extremes = {
             QStringLiteral("1E308"), QStringLiteral("-1E308"), QStringLiteral("1e-320"),
+            QStringLiteral("-1.7976931348623157E308"),
             QStringLiteral("-0"), QStringLiteral("0"), QStringLiteral("99999999999999999999"),
             QStringLiteral("nan"), QStringLiteral("inf"), QStringLiteral("0x1A"),
             QStringLiteral("1,000.5"), QStringLiteral("1.000,5"), QStringLiteral("7..8"),
