@@ -2,8 +2,11 @@
 
 #include <QLocale>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <iterator>
+#include <limits>
 #include <string>
 #include <system_error>
 
@@ -77,7 +80,8 @@ std::optional<std::string> normalisedNumber(const QString &text)
 }
 
 // Whether a numeral that from_chars found out of range is too large (rather
-// than too small) for a double: its decimal magnitude decides.
+// than too small) for a double: the power of ten of its leading significant
+// digit, with the exponent added, decides.
 bool isBeyondLargestDouble(const std::string &numeral)
 {
     const auto e = numeral.find('e');
@@ -92,54 +96,75 @@ bool isBeyondLargestDouble(const std::string &numeral)
                               ? static_cast<long long>(integerEnd - firstNonZero) - 1
                               : -static_cast<long long>(firstNonZero - integerEnd);
     if (e != std::string::npos) {
-        // Clamp: an exponent past any double's range only needs its sign.
+        // Saturate far beyond the length of any text, which bounds the
+        // magnitude above: the sum keeps the sign of the value's magnitude.
+        constexpr long long Saturated = std::numeric_limits<long long>::max() / 4;
         long long exponent = 0;
         const char *first = numeral.data() + e + 1;
         const bool negative = *first == '-';
         if (*first == '+' || *first == '-')
             ++first;
         for (const char *p = first; p != numeral.data() + numeral.size(); ++p)
-            exponent = std::min(exponent * 10 + (*p - '0'), 100000LL);
+            exponent = exponent > Saturated / 10 ? Saturated
+                                                 : std::min(exponent * 10 + (*p - '0'), Saturated);
         magnitude += negative ? -exponent : exponent;
     }
     return magnitude >= 0;
 }
 
-// A value read to 15 significant digits: the doubles nearest to 6.35, 2.675
-// or 1.005 count as the halfway points they were typed as.
-struct Decimal15
+// A double read as a decimal: its digits and the power of ten of the first.
+struct Decimal
 {
     bool negative = false;
-    std::string digits; // 15 significant digits, 17 near the largest double
-    int exponent = 0;   // power of ten of the first digit
+    std::string digits;
+    long long exponent = 0;
 };
 
-Decimal15 toDecimal15(double value)
+// Reads what std::to_chars wrote, in scientific or fixed notation.
+Decimal decimalOf(const char *first, const char *last)
 {
-    char buffer[64];
-    auto result = std::to_chars(std::begin(buffer), std::end(buffer), value,
-                                std::chars_format::scientific, 14);
-    // The few largest doubles read to 15 digits lie beyond the largest double,
-    // and a text written from that would not read back. 17 digits always do.
-    double readBack = 0;
-    if (std::fabs(value) > 1e308
-        && std::from_chars(buffer, result.ptr, readBack).ec == std::errc::result_out_of_range)
-        result = std::to_chars(std::begin(buffer), std::end(buffer), value,
-                               std::chars_format::scientific, 16);
-    const std::string text(buffer, result.ptr);
-    Decimal15 decimal;
-    std::size_t i = 0;
-    if (text[i] == '-') {
+    Decimal decimal;
+    if (*first == '-') {
         decimal.negative = true;
-        ++i;
+        ++first;
     }
-    const auto e = text.find('e');
-    for (; i < e; ++i) {
-        if (text[i] != '.')
-            decimal.digits += text[i];
+    const char *e = std::find(first, last, 'e');
+    long long beforePoint = 0;
+    bool pointSeen = false;
+    for (const char *p = first; p != e; ++p) {
+        if (*p == '.') {
+            pointSeen = true;
+        } else {
+            decimal.digits += *p;
+            beforePoint += !pointSeen;
+        }
     }
-    decimal.exponent = std::stoi(text.substr(e + 1));
+    int exponent = 0;
+    if (e != last)
+        std::from_chars(e + 1 + (e[1] == '+'), last, exponent);
+    decimal.exponent = beforePoint - 1 + exponent;
     return decimal;
+}
+
+// Read to 15 significant digits, the doubles nearest to 6.35, 2.675 or 1.005
+// count as the halfway points they were typed as. From 10^(14 - places) on,
+// those digits hold none below the rounding place and would round by
+// themselves, far from any halfway point; there the double's exact value
+// decides (every double is a finite decimal, and it reads back).
+Decimal readForRounding(double value, int places)
+{
+    char buffer[32];
+    if (std::fabs(value) < std::pow(10.0, 14 - places)) {
+        const auto result = std::to_chars(std::begin(buffer), std::end(buffer), value,
+                                          std::chars_format::scientific, 14);
+        return decimalOf(buffer, result.ptr);
+    }
+    // As many decimals as the double has binary ones: the expansion is exact.
+    const int decimals = std::max(0, std::numeric_limits<double>::digits - 1 - std::ilogb(value));
+    std::string exact(std::numeric_limits<double>::max_exponent10 + 3 + decimals, '\0');
+    const auto result = std::to_chars(exact.data(), exact.data() + exact.size(), value,
+                                      std::chars_format::fixed, decimals);
+    return decimalOf(exact.data(), result.ptr);
 }
 
 enum class Halfway { AwayFromZero, ToEven };
@@ -154,9 +179,9 @@ struct ScaledMagnitude
 
 ScaledMagnitude roundScaled(double value, int places, Halfway rule)
 {
-    const Decimal15 decimal = toDecimal15(value);
+    const Decimal decimal = readForRounding(value, places);
     // Digits of the decimal that stand before the point once scaled.
-    const long long kept = static_cast<long long>(decimal.exponent) + 1 + places;
+    const long long kept = decimal.exponent + 1 + places;
     const long long size = static_cast<long long>(decimal.digits.size());
 
     std::string whole;
@@ -243,11 +268,13 @@ QString FormatTwoPlaces(double value)
 
 double RoundToPlaces(double value, int places)
 {
-    // Past 15 significant digits a double holds no decimals to round.
-    if (!std::isfinite(value) || std::fabs(value) >= 1e15)
+    if (!std::isfinite(value))
         return value;
     const ScaledMagnitude scaled = roundScaled(value, places, Halfway::ToEven);
-    const double whole = static_cast<double>(std::stoll(scaled.digits));
-    const double result = whole / std::pow(10.0, places);
+    // The whole number divided by 10^places, rounded once: converting a whole
+    // number beyond 2^53 to a double first would round it twice.
+    const std::string multiple = scaled.digits + 'e' + std::to_string(-places);
+    double result = 0;
+    std::from_chars(multiple.data(), multiple.data() + multiple.size(), result);
     return scaled.negative ? -result : result;
 }

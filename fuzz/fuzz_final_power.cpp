@@ -4,7 +4,9 @@
 // text typed, 1 as the number read from it, 2 as the double in the last eight
 // bytes of the input, 3 not at all. With flag bit 3, the two texts are instead
 // written with two decimals from two 16-bit counts of hundredths after the
-// flags, which reaches the sums of clinical values far more often.
+// flags, which reaches the sums of clinical values far more often. The vertex
+// compensation of every over-refraction read is checked against its table,
+// written below as data.
 
 #include "calc/final_power.h"
 #include "fuzz_support.h"
@@ -13,11 +15,79 @@
 
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 namespace {
 
-// Beyond this a double's 15 significant digits no longer reach the hundredths.
+// Below this a lens step's double lies so close to its hundredths that it is
+// written with them.
 constexpr double HundredthsHeld = 1e13;
+
+// The vertex compensation table as bands of the over-refraction, each end open
+// or closed, covering every double: a compensation, or the refusal's number.
+struct Band
+{
+    double from;
+    bool fromIncluded;
+    double to;
+    bool toIncluded;
+    double compensation;
+    int refusal;
+};
+
+constexpr double Infinity = std::numeric_limits<double>::infinity();
+constexpr Band CompensationBands[] = {
+    {-Infinity, false, -10.50, false, 0, 651},
+    {-10.50, true, -9.75, false, 1.13, 0},
+    {-9.75, true, -9.25, false, 1.00, 0},
+    {-9.25, true, -8.50, false, 0.83, 0},
+    {-8.50, true, -7.75, false, 0.75, 0},
+    {-7.75, true, -7.00, false, 0.63, 0},
+    {-7.00, true, -6.00, false, 0.50, 0},
+    {-6.00, true, -5.25, false, 0.33, 0},
+    {-5.25, true, -4.00, false, 0.25, 0},
+    {-4.00, true, -4.00, true, 0.13, 0},
+    {-4.00, false, 4.00, false, 0, 0},
+    {4.00, true, 5.00, true, 0.25, 0},
+    {5.00, false, 5.75, true, 0.32, 0},
+    {5.75, false, 6.50, true, 0.50, 0},
+    {6.50, false, 7.00, true, 0.62, 0},
+    {7.00, false, 7.75, true, 0.75, 0},
+    {7.75, false, 8.25, true, 0.87, 0},
+    {8.25, false, 8.75, true, 1.00, 0},
+    {8.75, false, 9.25, true, 1.12, 0},
+    {9.25, false, 10.00, false, 1.25, 0},
+    {10.00, true, Infinity, false, 0, 650},
+};
+
+// The one band that holds the over-refraction.
+const Band &bandOf(double OR)
+{
+    const Band *found = nullptr;
+    for (const Band &band : CompensationBands) {
+        const bool above = band.fromIncluded ? OR >= band.from : OR > band.from;
+        const bool below = band.toIncluded ? OR <= band.to : OR < band.to;
+        if (above && below) {
+            FUZZ_REQUIRE(!found);
+            found = &band;
+        }
+    }
+    FUZZ_REQUIRE(found);
+    return *found;
+}
+
+// The compensation matches its band exactly, or the refusal its number.
+void checkCompensation(double OR)
+{
+    const Band &band = bandOf(OR);
+    const Checked<double> compensation = VertexCompensation(OR);
+    if (band.refusal != 0) {
+        FUZZ_REQUIRE(!compensation.ok() && compensation.error().Number == band.refusal);
+        return;
+    }
+    FUZZ_REQUIRE(compensation.ok());
+    FUZZ_REQUIRE(std::memcmp(&compensation.value(), &band.compensation, sizeof(double)) == 0);
+}
 
 bool writtenAsLensStep(const QString &text)
 {
@@ -76,6 +146,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const FittingState before = state;
     const Checked<double> result = ApplyOverRefraction(overRefraction, state);
     const std::optional<double> OR = ParseNumber(overRefraction);
+    if (OR)
+        checkCompensation(*OR);
 
     if (!result.ok()) {
         FUZZ_REQUIRE(state == before);
@@ -105,9 +177,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     FUZZ_REQUIRE(state == expected);
 
     // The compensated sum to a lens step: never more than 0.07 away from it.
-    const double compensation = VertexCompensation(*OR).value();
-    FUZZ_REQUIRE(compensation >= 0 && compensation <= 1.25);
-    const double sum = (*OR + *trial) + compensation;
+    const double sum = (*OR + *trial) + bandOf(*OR).compensation;
     FUZZ_REQUIRE(std::fabs(ordered - sum) <= 0.07 + 1e-9 + 1e-15 * std::fabs(sum));
 
     if (std::fabs(ordered) < HundredthsHeld) {

@@ -2,6 +2,7 @@
 
 // The focus and keyboard behaviours that the windows share and Qt lacks.
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -30,23 +31,57 @@ private:
     OnFocus m_onFocus;
 };
 
-// A push button whose access key presses it at once. Qt's own buttons click
-// after a short animation, by a timer that ignores modality: had a modal
-// window opened meanwhile (a quick click on another button), the late click
-// would act in the window behind it, while that window waits on the modal one.
-class AccessKeyButton : public QPushButton
+// A push button that runs its window's action once for each press a user
+// makes, and only then:
+// - its access key presses it at once. Qt's own buttons click after a short
+//   animation, by a timer that ignores modality: had a modal window opened
+//   meanwhile (a quick click on another button), the late click would act in
+//   the window behind it, while that window waits on the modal one;
+// - the second click of a double-click is part of one gesture, not a second
+//   press: an action such as applying an over-refraction must not run twice;
+// - a press that reaches it while it is hidden, disabled or under a modal
+//   window (an assistive technology's press action, a programmatic click)
+//   does nothing, since no user could have made it.
+// Windows connect their actions to triggered(), never to clicked().
+class CommandButton : public QPushButton
 {
     Q_OBJECT
 
 public:
-    using QPushButton::QPushButton;
+    CommandButton(const QString &text, QWidget *parent);
+
+signals:
+    void triggered();
 
 protected:
     bool event(QEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+
+private:
+    bool canBePressed() const;
 };
 
-// Becomes the selected option of its group when it gains the focus, so that a
-// window opens with its first option chosen and Tab chooses as it moves.
+// A drop-down list that accepts only its own items. Alt with a letter is an
+// access key or nothing: it never picks the item that starts with the letter.
+class DropDownList : public QComboBox
+{
+    Q_OBJECT
+
+public:
+    using QComboBox::QComboBox;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+};
+
+// An option button of its window's group. It becomes the selected option when
+// the keyboard brings the focus to it (Tab, Backtab, an access key), never
+// when its window is activated again, a popup closes or a click lands
+// elsewhere: the practitioner's choice must not revert behind their back. The
+// window selects the option it gives the focus at opening. Qt's Tab moves
+// between the chosen option and the next control; the arrow keys choose: Down
+// and Right the next option in the group's order, Up and Left the previous
+// one, wrapping at the ends, whatever their places on screen.
 class OptionButton : public QRadioButton
 {
     Q_OBJECT
@@ -56,6 +91,7 @@ public:
 
 protected:
     void focusInEvent(QFocusEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 };
 
 // A click on the picture selects the option that belongs to it, and nothing

@@ -5,7 +5,6 @@
 
 #include <QAccessibleWidget>
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 
@@ -51,9 +50,9 @@ QWidget *createControl(const ControlSpec &row, QWidget *parent)
     case ControlKind::SelectAllField:
         return new TextField(caption, TextField::OnFocus::SelectAll, parent);
     case ControlKind::Button:
-        return new AccessKeyButton(caption, parent);
+        return new CommandButton(caption, parent);
     case ControlKind::DropDown: {
-        auto *list = new QComboBox(parent);
+        auto *list = new DropDownList(parent);
         list->addItems(caption.split(u'\n'));
         list->setCurrentIndex(-1);
         return list;
@@ -154,8 +153,21 @@ void FormWindow::focusFirstControl()
     const auto first = std::find_if(m_tabOrder.cbegin(), m_tabOrder.cend(), [this](QWidget *w) {
         return w->isVisibleTo(this) && w->isEnabled();
     });
-    if (first != m_tabOrder.cend())
-        (*first)->setFocus(Qt::OtherFocusReason);
+    if (first == m_tabOrder.cend())
+        return;
+    (*first)->setFocus(Qt::OtherFocusReason);
+    // The focus reaches it only once the window is active, and as activation.
+    if (auto *option = qobject_cast<OptionButton *>(*first))
+        option->setChecked(true);
+}
+
+void FormWindow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // The style draws focus marks only once the keyboard has moved the focus,
+    // and showing a window forgets that it has. Every window here is given its
+    // focus for the keyboard, so the mark shows from the first.
+    setAttribute(Qt::WA_KeyboardFocusChange);
 }
 
 void FormWindow::closeEvent(QCloseEvent *event)

@@ -1,12 +1,12 @@
 #include "ui/frmCentral.h"
 
 #include "pictures/fit_picture.h"
+#include "ui/controls.h"
 #include "ui/window_flow.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 
 namespace {
 
@@ -55,14 +55,14 @@ frmCentral::frmCentral(WindowFlow &flow)
       m_txtPow(control<QLineEdit>("txtPow")),
       m_txtDiam(control<QLineEdit>("txtDiam")),
       m_cboEdge(control<QComboBox>("cboEdge")),
-      m_cmdNext(control<QPushButton>("cmdNext")),
+      m_cmdNext(control<CommandButton>("cmdNext")),
       m_imgA(control<FitPicture>("imgA")),
-      m_cmdY(control<QPushButton>("cmdY")),
-      m_cmdNo(control<QPushButton>("cmdNo"))
+      m_cmdY(control<CommandButton>("cmdY")),
+      m_cmdNo(control<CommandButton>("cmdNo"))
 {
-    connect(m_cmdNext, &QPushButton::clicked, this, &frmCentral::onNextPressed);
-    connect(m_cmdNo, &QPushButton::clicked, this, &frmCentral::onNoPressed);
-    connect(m_cmdY, &QPushButton::clicked, this, &frmCentral::onYesPressed);
+    connect(m_cmdNext, &CommandButton::triggered, this, &frmCentral::onNextPressed);
+    connect(m_cmdNo, &CommandButton::triggered, this, &frmCentral::onNoPressed);
+    connect(m_cmdY, &CommandButton::triggered, this, &frmCentral::onYesPressed);
     onLoad();
 }
 

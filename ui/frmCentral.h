@@ -18,8 +18,8 @@
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QPushButton;
 class FitPicture;
+class CommandButton;
 class WindowFlow;
 
 class frmCentral : public FormWindow
@@ -44,8 +44,8 @@ private:
     QLineEdit *m_txtPow;
     QLineEdit *m_txtDiam;
     QComboBox *m_cboEdge;
-    QPushButton *m_cmdNext;
+    CommandButton *m_cmdNext;
     FitPicture *m_imgA;
-    QPushButton *m_cmdY;
-    QPushButton *m_cmdNo;
+    CommandButton *m_cmdY;
+    CommandButton *m_cmdNo;
 };

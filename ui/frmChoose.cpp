@@ -3,8 +3,6 @@
 #include "ui/controls.h"
 #include "ui/window_flow.h"
 
-#include <QPushButton>
-
 namespace {
 
 using enum ControlKind;
@@ -39,7 +37,7 @@ frmChoose::frmChoose(WindowFlow &flow)
       m_flow(flow),
       m_opt(controlGroup<OptionButton, 3>("opt"))
 {
-    connect(control<QPushButton>("cmdOK"), &QPushButton::clicked, this, &frmChoose::onOkPressed);
+    connect(control<CommandButton>("cmdOK"), &CommandButton::triggered, this, &frmChoose::onOkPressed);
 }
 
 void frmChoose::onOkPressed()

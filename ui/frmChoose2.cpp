@@ -3,8 +3,6 @@
 #include "ui/controls.h"
 #include "ui/window_flow.h"
 
-#include <QPushButton>
-
 namespace {
 
 using enum ControlKind;
@@ -43,7 +41,7 @@ frmChoose2::frmChoose2(WindowFlow &flow)
       m_flow(flow),
       m_opt(controlGroup<OptionButton, 3>("opt"))
 {
-    connect(control<QPushButton>("cmdOK"), &QPushButton::clicked, this, &frmChoose2::onOkPressed);
+    connect(control<CommandButton>("cmdOK"), &CommandButton::triggered, this, &frmChoose2::onOkPressed);
 }
 
 void frmChoose2::onOkPressed()

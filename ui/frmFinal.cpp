@@ -1,11 +1,11 @@
 #include "ui/frmFinal.h"
 
 #include "calc/final_power.h"
+#include "ui/controls.h"
 #include "ui/window_flow.h"
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 
 namespace {
 
@@ -50,8 +50,8 @@ frmFinal::frmFinal(WindowFlow &flow)
       m_lbl(controlGroup<QLabel, 8>("lbl")),
       m_txtOR(control<QLineEdit>("txtOR"))
 {
-    connect(control<QPushButton>("cmdOK"), &QPushButton::clicked, this, &frmFinal::onOkPressed);
-    connect(control<QPushButton>("cmdClose"), &QPushButton::clicked, this, &frmFinal::close);
+    connect(control<CommandButton>("cmdOK"), &CommandButton::triggered, this, &frmFinal::onOkPressed);
+    connect(control<CommandButton>("cmdClose"), &CommandButton::triggered, this, &frmFinal::close);
     onLoad();
 }
 

@@ -1,11 +1,11 @@
 #include "ui/frmPrinc.h"
 
 #include "calc/base_curve.h"
+#include "ui/controls.h"
 #include "ui/window_flow.h"
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 
 namespace {
 
@@ -42,14 +42,14 @@ frmPrinc::frmPrinc(WindowFlow &flow)
       m_txtBC(controlGroup<QLineEdit, 2>("txtBC")),
       m_txtRes(control<QLineEdit>("txtRes")),
       m_lblTry(control<QLabel>("lblTry")),
-      m_cmdClear(control<QPushButton>("cmdClear")),
-      m_cmdNext(control<QPushButton>("cmdNext"))
+      m_cmdClear(control<CommandButton>("cmdClear")),
+      m_cmdNext(control<CommandButton>("cmdNext"))
 {
     // Ok writes only numbers here, so Next always finds one.
     m_txtRes->setReadOnly(true);
-    connect(control<QPushButton>("cmdOK"), &QPushButton::clicked, this, &frmPrinc::onOkPressed);
-    connect(m_cmdClear, &QPushButton::clicked, this, &frmPrinc::onClearPressed);
-    connect(m_cmdNext, &QPushButton::clicked, this, &frmPrinc::onNextPressed);
+    connect(control<CommandButton>("cmdOK"), &CommandButton::triggered, this, &frmPrinc::onOkPressed);
+    connect(m_cmdClear, &CommandButton::triggered, this, &frmPrinc::onClearPressed);
+    connect(m_cmdNext, &CommandButton::triggered, this, &frmPrinc::onNextPressed);
 }
 
 void frmPrinc::onOkPressed()

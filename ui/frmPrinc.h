@@ -13,7 +13,7 @@
 
 class QLabel;
 class QLineEdit;
-class QPushButton;
+class CommandButton;
 class WindowFlow;
 
 class frmPrinc : public FormWindow
@@ -33,6 +33,6 @@ private:
     std::array<QLineEdit *, 2> m_txtBC;
     QLineEdit *m_txtRes;
     QLabel *m_lblTry;
-    QPushButton *m_cmdClear;
-    QPushButton *m_cmdNext;
+    CommandButton *m_cmdClear;
+    CommandButton *m_cmdNext;
 };

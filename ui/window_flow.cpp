@@ -44,6 +44,8 @@ void WindowFlow::start()
 void WindowFlow::openCentral()
 {
     if (m_central) {
+        // Brought back as it was, also from the task bar.
+        m_central->setWindowState(m_central->windowState() & ~Qt::WindowMinimized);
         m_central->raise();
         m_central->activateWindow();
         return;

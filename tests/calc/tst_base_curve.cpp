@@ -45,6 +45,11 @@ void tst_BaseCurve::proposal_data()
     QTest::newRow("just below 6.35") << point << "6.50" << "6.60" << "6.50" << "6.60" << "6.40";
     QTest::newRow("just above 6.45") << point << "6.50" << "6.80" << "6.50" << "6.80" << "6.40";
     QTest::newRow("6.749999999999999") << point << "6.51" << "7.39" << "6.51" << "7.39" << "6.80";
+    // The mean less 0.2 is the double -123456789012345.875 (15 digits would
+    // make it -123456789012346); the double nearest its tenth is ...345.90625.
+    QTest::newRow("beyond 15 digits") << point << "-123456789012345.67" << "-123456789012345.67"
+                                      << "-123456789012345.67" << "-123456789012345.67"
+                                      << "-123456789012345.91";
     const QString comma = QStringLiteral("de_DE");
     QTest::newRow("comma, dioptres") << comma << "43,00" << "44,50" << "7,85" << "7,58" << "7,50";
     QTest::newRow("comma, radii") << comma << "7,8" << "7,4" << "7,8" << "7,4" << "7,40";

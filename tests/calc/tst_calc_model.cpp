@@ -15,6 +15,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <optional>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -66,6 +67,46 @@ int compareWithFraction(double x, long long n, long long d)
     else
         rhs <<= -exponent;
     return (lhs > rhs) - (lhs < rhs);
+}
+
+// The multiple of 10^-places nearest to the exact binary value of x, as a
+// signed count of those multiples; an exact half goes away from zero, or to
+// the even count. For |x| * 10^places below 2^63.
+struct Multiple
+{
+    long long count = 0;
+    bool halfway = false;
+};
+
+Multiple nearestMultiple(double x, int places, bool halvesToEven)
+{
+    int exponent = 0;
+    const double fraction = std::frexp(std::fabs(x), &exponent);
+    const auto mantissa = static_cast<long long>(std::ldexp(fraction, 53));
+    exponent -= 53; // |x| = mantissa * 2^exponent
+    __extension__ using Wide = unsigned __int128;
+    const Wide scaled = Wide(mantissa) * Wide(places == 1 ? 10 : 100);
+    Multiple multiple;
+    Wide count = 0;
+    if (exponent >= 0) {
+        count = scaled << exponent;
+    } else {
+        count = scaled >> -exponent;
+        const Wide rest = scaled - (count << -exponent);
+        const Wide half = Wide(1) << (-exponent - 1);
+        multiple.halfway = rest == half;
+        if (rest > half || (multiple.halfway && (!halvesToEven || count % 2 == 1)))
+            ++count;
+    }
+    multiple.count = x < 0 ? -static_cast<long long>(count) : static_cast<long long>(count);
+    return multiple;
+}
+
+// The double nearest to count * 10^-places, as the C library reads it.
+double nearestDouble(long long count, int places)
+{
+    const std::string text = std::to_string(count) + "e-" + std::to_string(places);
+    return std::strtod(text.c_str(), nullptr);
 }
 
 } // namespace decimal
@@ -225,6 +266,7 @@ class tst_CalcModel : public QObject
 private slots:
     void formatAndRound_data();
     void formatAndRound();
+    void formatAndRoundLarge();
     void initialBaseCurve_data();
     void initialBaseCurve();
     void finalPower_data();
@@ -284,6 +326,67 @@ void tst_CalcModel::formatAndRound()
           qPrintable(locale), halfways, inexactHalfways);
     QVERIFY2(mismatches.count() == 0, mismatches.report().constData());
     QVERIFY(inexactHalfways > 0);
+}
+
+// Beyond 1e12 (1e13 for one place) fifteen significant digits hold no digit
+// below the rounding place, so the double itself decides: every binade from
+// 2^39 to 2^55, at random mantissas, their whole parts and whole parts plus
+// eighths and quarters (exact halves of hundredths or tenths).
+void tst_CalcModel::formatAndRoundLarge()
+{
+    ScopedLocale scoped(QStringLiteral("en_US"));
+    const QString point = QStringLiteral(".");
+    Mismatches mismatches;
+    int checked = 0;
+    int halfways = 0;
+    unsigned long long random = 20240611;
+    for (int binade = 39; binade <= 55; ++binade) {
+        for (int i = 0; i < 300; ++i) {
+            random = random * 6364136223846793005ULL + 1442695040888963407ULL;
+            const double start = std::ldexp(double((random >> 11) | (1ULL << 52)), binade - 52);
+            const double whole = std::floor(start);
+            for (const double sign : {1.0, -1.0}) {
+                for (const double part : {-1.0, 0.0, 0.125, 0.25, 0.375, 0.5, 0.625, 0.75, 0.875}) {
+                    const double value = sign * (part < 0 ? start : whole + part);
+                    if (std::fabs(value) < 1e12)
+                        continue;
+                    ++checked;
+                    const decimal::Multiple away = decimal::nearestMultiple(value, 2, false);
+                    const decimal::Multiple even = decimal::nearestMultiple(value, 2, true);
+                    halfways += even.halfway;
+                    const QString shown = FormatTwoPlaces(value);
+                    const QString expectedShown = decimal::hundredthsText(away.count, point);
+                    if (shown != expectedShown)
+                        mismatches.add(QStringLiteral("FormatTwoPlaces(%1) is %2, exactly %3")
+                                           .arg(QString::fromLatin1(exact(value)), shown,
+                                                expectedShown));
+                    // Off an exact half the two rules agree: the rounded value
+                    // writes as the value does. (On one, the double nearest to
+                    // the even neighbour may be the value itself from 2^46 on.)
+                    const double rounded = RoundToPlaces(value, 2);
+                    const QString roundedShown = FormatTwoPlaces(rounded);
+                    if (exact(rounded) != exact(decimal::nearestDouble(even.count, 2))
+                        || (!even.halfway && roundedShown != shown))
+                        mismatches.add(QStringLiteral("RoundToPlaces(%1, 2) is %2, written %3")
+                                           .arg(QString::fromLatin1(exact(value)),
+                                                QString::fromLatin1(exact(rounded)), roundedShown));
+                    if (std::fabs(value) < 1e13)
+                        continue;
+                    const long long tenths = decimal::nearestMultiple(value, 1, true).count;
+                    const double toTenths = RoundToPlaces(value, 1);
+                    if (exact(toTenths) != exact(decimal::nearestDouble(tenths, 1)))
+                        mismatches.add(QStringLiteral("RoundToPlaces(%1, 1) is %2, exactly %3")
+                                           .arg(QString::fromLatin1(exact(value)),
+                                                QString::fromLatin1(exact(toTenths)))
+                                           .arg(tenths));
+                }
+            }
+        }
+    }
+    qInfo("%d values from 1e12 to 2^56, %d of them exactly halfway between hundredths", checked,
+          halfways);
+    QVERIFY2(mismatches.count() == 0, mismatches.report().constData());
+    QVERIFY(halfways > 0);
 }
 
 void tst_CalcModel::initialBaseCurve_data()

@@ -63,8 +63,9 @@ void tst_FinalPower::orderedPower_data()
         // Whole in decimals, just below it in doubles: the carry must not add
         // a second dioptre (3.9999999999999996 + 1 rounds to 5).
         {"-2.00", "5.68", "4.00"},    {"-7.75", "7.88", "1.00"},   {"7.25", "7.88", "16.00"},
-        // No limit applies to the sum.
-        {"-20.00", "0.00", "-20.00"},
+        // No limit applies to the sum; beyond 15 digits the written power keeps
+        // its hundredths (12345678901234.62, not .60).
+        {"-20.00", "0.00", "-20.00"},  {"12345678901234.56", "0.00", "12345678901234.62"},
     };
     for (const auto &row : rows)
         QTest::addRow("%s + %s", row[0], row[1]) << row[0] << row[1] << row[2];

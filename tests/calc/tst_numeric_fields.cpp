@@ -87,6 +87,16 @@ void tst_NumericFields::parseNumber_data()
     };
     for (const Row &row : rows)
         QTest::newRow(row.name) << row.locale << QString::fromUtf16(row.text) << row.value;
+
+    // However long the text, the value it writes decides between too large
+    // and too small, not the sign of its exponent.
+    const QString zeros(100001, u'0');
+    QTest::newRow("long text writing 1E398")
+        << point << QStringLiteral("0.") + zeros + QStringLiteral("1e100400") << QByteArray();
+    QTest::newRow("long text writing 1E-399")
+        << point << QStringLiteral("1") + zeros + QStringLiteral("e-100400") << QByteArray("0");
+    QTest::newRow("long text writing 7.5")
+        << point << QStringLiteral("0.") + zeros + QStringLiteral("75e100002") << QByteArray("7.5");
 }
 
 void tst_NumericFields::parseNumber()
@@ -130,6 +140,16 @@ void tst_NumericFields::formatTwoPlaces_data()
     QTest::newRow("carry into a new digit") << point << 9.999 << "10.00";
     QTest::newRow("large") << point << 1e20 << "100000000000000000000.00";
     QTest::newRow("tiny") << point << 1e-300 << "0.00";
+    // Where 15 digits no longer reach below the hundredths, the double itself
+    // decides: 156942108830052.4375 and 12345678901234.560546875.
+    QTest::newRow("15 digits end above the hundredths") << point << 156942108830052.44
+                                                        << "156942108830052.44";
+    QTest::newRow("15 digits end at the tenths") << point << 12345678901234.56
+                                                 << "12345678901234.56";
+    QTest::newRow("beyond 15 digits") << point << 1234567890123456.0 << "1234567890123456.00";
+    QTest::newRow("exactly halfway, large") << point << 1000000000000.125 << "1000000000000.13";
+    QTest::newRow("exactly halfway, large negative") << point << -1000000000000.125
+                                                     << "-1000000000000.13";
     QTest::newRow("comma locale") << QStringLiteral("de_DE") << 7.5 << "7,50";
     QTest::newRow("comma locale, negative") << QStringLiteral("de_DE") << -1234.125 << "-1234,13";
 }
@@ -167,6 +187,21 @@ void tst_NumericFields::roundToPlaces_data()
     QTest::newRow("6.749999999999999") << 6.749999999999999 << 1 << 6.8;
     QTest::newRow("negative rounding to zero") << -0.04 << 1 << 0.0;
     QTest::newRow("beyond 15 digits unchanged") << 1e300 << 1 << 1e300;
+    // No more decimals than asked, but a whole number of hundredths beyond 2^53.
+    QTest::newRow("two places, whole, beyond 2^53 hundredths")
+        << 838134460644294.0 << 2 << 838134460644294.0;
+    QTest::newRow("two places, negative, beyond 2^53 hundredths")
+        << -562949953421311.75 << 2 << -562949953421311.75;
+    QTest::newRow("one place, beyond 2^53 tenths") << 999999999999999.875 << 1
+                                                   << 999999999999999.875;
+    // Where 15 digits no longer reach below the rounding place, the double
+    // itself decides, and exact halves still go to the even neighbour.
+    QTest::newRow("15 digits end at the tenths") << 12345678901234.56 << 2 << 12345678901234.56;
+    QTest::newRow("exactly halfway, large") << 1000000000000.125 << 2 << 1000000000000.12;
+    QTest::newRow("exactly halfway, large, one place") << 10000000000000.25 << 1
+                                                       << 10000000000000.2;
+    QTest::newRow("one place, beyond 15 digits") << -123456789012345.875 << 1
+                                                 << -123456789012345.9;
 }
 
 void tst_NumericFields::roundToPlaces()

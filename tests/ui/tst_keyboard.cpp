@@ -8,6 +8,7 @@
 #include "ui/form.h"
 
 #include <QLabel>
+#include <QProcess>
 
 #include <optional>
 
@@ -28,6 +29,11 @@ private slots:
     void altNIsNextThenNo();
     void enterAndEscapePressNothing();
     void wholeFittingWithoutTheMouse();
+    void pictureChoiceSurvivesReactivation_data();
+    void pictureChoiceSurvivesReactivation();
+    void doubleClickOnOkAppliesOnce();
+    void minimisedCentralIsBroughtBack();
+    void altLetterLeavesTheEdgeLiftAlone();
 
 private:
     QWidget *startMain();
@@ -84,6 +90,50 @@ void typeReadingsAndGoOn(const QString &flatK, const QString &steepK)
     settle();
     press(Qt::Key_N, Qt::AltModifier);
     QTRY_VERIFY(openWindow("frmCentral") && openWindow("frmCentral")->isActiveWindow());
+}
+
+// Another program's window, such as the patient record the practitioner turns
+// to between two looks at the eye.
+class OtherProgram
+{
+public:
+    OtherProgram()
+    {
+        m_process.start(QStringLiteral("xmessage"),
+                        {QStringLiteral("-name"), Name, QStringLiteral("-geometry"),
+                         QStringLiteral("+900+700"), QStringLiteral("Patient record")});
+    }
+    ~OtherProgram()
+    {
+        m_process.kill();
+        m_process.waitForFinished();
+    }
+    OtherProgram(const OtherProgram &) = delete;
+    OtherProgram &operator=(const OtherProgram &) = delete;
+
+    // Activated through the window manager, as a click on it would.
+    bool activate()
+    {
+        return xdotool({QStringLiteral("search"), QStringLiteral("--sync"),
+                        QStringLiteral("--classname"), Name, QStringLiteral("windowactivate"),
+                        QStringLiteral("--sync")});
+    }
+
+    static bool xdotool(const QStringList &arguments)
+    {
+        return QProcess::execute(QStringLiteral("xdotool"), arguments) == 0;
+    }
+
+private:
+    inline static const QString Name = QStringLiteral("zarnu-other-program");
+    QProcess m_process;
+};
+
+// Back to a window of the program through the window manager.
+bool activateThroughWindowManager(QWidget *window)
+{
+    return OtherProgram::xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"),
+                                  QString::number(window->winId())});
 }
 
 } // namespace
@@ -446,6 +496,132 @@ void tst_Keyboard::wholeFittingWithoutTheMouse()
                                  "Edge lift : (Std) Flat 1.0"}));
     QTRY_VERIFY(!openWindow("frmCentral"));
     QVERIFY(openWindow("frmPrinc"));
+}
+
+void tst_Keyboard::pictureChoiceSurvivesReactivation_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("picture");
+    QTest::newRow("central fit pictures") << "frmChoose" << "imgF";
+    QTest::newRow("peripheral fit pictures") << "frmChoose2" << "imgD";
+}
+
+// A photograph clicked leaves the focus on opt(0). The practitioner turns to
+// another program and back: the choice must still be the photograph's.
+void tst_Keyboard::pictureChoiceSurvivesReactivation()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, picture);
+
+    m_program->state.BaseCurve = FittingValue::fromNumber(7.6);
+    m_program->state.EdgeLiftIndex = 2;
+    OtherProgram other;
+    QString chosenBefore;
+    QString chosenAfter;
+    QString focusAfter;
+    ModalScript script;
+    script.window(qPrintable(window), [&](QWidget *form) {
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        auto chosen = [form] {
+            for (auto *option : form->findChildren<OptionButton *>()) {
+                if (option->isChecked())
+                    return option->objectName();
+            }
+            return QStringLiteral("<none>");
+        };
+        click(form->findChild<QWidget *>(picture));
+        chosenBefore = chosen();
+        QVERIFY(other.activate());
+        QTRY_VERIFY(!form->isActiveWindow());
+        QVERIFY(activateThroughWindowManager(form));
+        QTRY_VERIFY(form->isActiveWindow());
+        QTRY_COMPARE(focusedName(), QStringLiteral("opt(0)"));
+        chosenAfter = chosen();
+        focusAfter = focusedName();
+        form->close();
+    }).start();
+    if (window == u"frmChoose")
+        m_program->flow.openChoose();
+    else
+        m_program->flow.openChoose2();
+    QVERIFY2(script.finished(), qPrintable(script.failure()));
+
+    QCOMPARE(chosenBefore, QStringLiteral("opt(1)"));
+    QCOMPARE(chosenAfter, QStringLiteral("opt(1)"));
+    QCOMPARE(focusAfter, QStringLiteral("opt(0)"));
+}
+
+// A real double-click from the X server: one gesture, one over-refraction.
+void tst_Keyboard::doubleClickOnOkAppliesOnce()
+{
+    m_program->state.BaseCurve = FittingValue::fromText(QStringLiteral("7.45"));
+    m_program->state.Diameter = FittingValue::fromText(QStringLiteral("9.6"));
+    m_program->state.Power = FittingValue::fromText(QStringLiteral("-3.00"));
+    m_program->state.EdgeLiftIndex = 2;
+    QStringList powerLines;
+    ModalScript script;
+    script.window("frmFinal", [&](QWidget *final) {
+        QVERIFY(QTest::qWaitForWindowActive(final));
+        type(QStringLiteral("-4.00"));
+        auto *ok = final->findChild<QPushButton *>(QStringLiteral("cmdOK"));
+        const QPoint centre = ok->mapToGlobal(ok->rect().center());
+        QVERIFY(OtherProgram::xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"),
+                                       QString::number(centre.x()), QString::number(centre.y()),
+                                       QStringLiteral("click"), QStringLiteral("--repeat"),
+                                       QStringLiteral("2"), QStringLiteral("--delay"),
+                                       QStringLiteral("60"), QStringLiteral("1")}));
+        auto *power = final->findChild<QLabel *>(QStringLiteral("lbl(6)"));
+        QTRY_VERIFY(power->isVisible());
+        QTest::qWait(300); // time for a second click to act, had it been taken as one
+        powerLines << power->text();
+        press(Qt::Key_O, Qt::AltModifier);
+        settle();
+        powerLines << power->text();
+        final->close();
+    }).start();
+    m_program->flow.openFinal();
+    QVERIFY2(script.finished(), qPrintable(script.failure()));
+
+    QCOMPARE(powerLines, QStringList({"Pow : -6.87", "Pow : -10.75"}));
+}
+
+void tst_Keyboard::minimisedCentralIsBroughtBack()
+{
+    QWidget *main = startMain();
+    QVERIFY(main);
+    typeReadingsAndGoOn(QStringLiteral("7.80"), QStringLiteral("7.40"));
+    QWidget *central = openWindow("frmCentral");
+    type(QStringLiteral("7.6")); // over the selected base curve
+
+    central->showMinimized();
+    QTRY_VERIFY(central->isMinimized());
+    QVERIFY(activateThroughWindowManager(main));
+    QTRY_VERIFY(main->isActiveWindow());
+    press(Qt::Key_N, Qt::AltModifier);
+
+    QTRY_VERIFY(!central->isMinimized());
+    QTRY_VERIFY(central->isActiveWindow());
+    QCOMPARE(openWindow("frmCentral"), central);
+    QCOMPARE(controlOf<QLineEdit>("frmCentral", "txtBC")->text(), QStringLiteral("7.6"));
+}
+
+// Alt with a letter presses the button of that access key or nothing; the
+// list's own search must not pick a grade by it.
+void tst_Keyboard::altLetterLeavesTheEdgeLiftAlone()
+{
+    QVERIFY(startMain());
+    typeReadingsAndGoOn(QStringLiteral("7.80"), QStringLiteral("7.40"));
+    auto *list = controlOf<QComboBox>("frmCentral", "cboEdge");
+    list->setFocus(Qt::TabFocusReason);
+    for (Qt::Key letter : {Qt::Key_S, Qt::Key_F, Qt::Key_ParenLeft, Qt::Key_T})
+        press(letter, Qt::AltModifier);
+    settle();
+    QCOMPARE(list->currentText(), QString());
+    QVERIFY(!QApplication::activeModalWidget());
+
+    // The letter alone still searches the list.
+    press(Qt::Key_S);
+    QCOMPARE(list->currentText(), QStringLiteral("Standard"));
 }
 
 QTEST_MAIN(tst_Keyboard)

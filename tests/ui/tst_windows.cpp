@@ -6,6 +6,8 @@
 #include "ui/controls.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QLabel>
 
 #include <optional>
@@ -44,6 +46,14 @@ private slots:
     void chooseAppliesPicture();
     void pictureClickOnlySelects();
 
+    // Both picture windows
+    void optionChosenOnlyByKeyboardFocus_data();
+    void optionChosenOnlyByKeyboardFocus();
+    void arrowsChooseInGroupOrder_data();
+    void arrowsChooseInGroupOrder();
+    void focusMarkShowsFromOpening_data();
+    void focusMarkShowsFromOpening();
+
     // The peripheral fit picture window
     void choose2AppliesPicture_data();
     void choose2AppliesPicture();
@@ -58,6 +68,11 @@ private slots:
     void finalReportsErrors();
     void finalAppliesEachPressAgain();
     void finalRefusesGradeOffScale();
+    void finalDoubleClickAppliesOnce();
+
+    // Every window
+    void pressNobodyCouldMakeDoesNothing_data();
+    void pressNobodyCouldMakeDoesNothing();
 
     // Whole fittings
     void wholeFittingWithDioptres();
@@ -577,6 +592,159 @@ void tst_Windows::pictureClickOnlySelects()
     }
 }
 
+// ---- Both picture windows ----
+
+namespace {
+
+// Opens a picture window over a fitting in progress, runs the check in it and
+// closes it again.
+void inPictureWindow(Program &program, const QString &window,
+                     const std::function<void(QWidget *)> &check)
+{
+    program.state.BaseCurve = FittingValue::fromNumber(7.6);
+    program.state.EdgeLiftIndex = 2;
+    ModalScript script;
+    script.window(qPrintable(window), [&check](QWidget *form) {
+        check(form);
+        form->close();
+    }).start();
+    if (window == u"frmChoose")
+        program.flow.openChoose();
+    else
+        program.flow.openChoose2();
+    QVERIFY2(script.finished(), qPrintable(script.failure()));
+}
+
+OptionButton *option(QWidget *window, int index)
+{
+    return window->findChild<OptionButton *>(QStringLiteral("opt(%1)").arg(index));
+}
+
+int chosenOption(QWidget *window)
+{
+    int chosen = -1;
+    for (int i = 0; i < 3; ++i) {
+        if (option(window, i)->isChecked())
+            chosen = chosen == -1 ? i : -2; // -2: more than one
+    }
+    return chosen;
+}
+
+} // namespace
+
+void tst_Windows::optionChosenOnlyByKeyboardFocus_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<Qt::FocusReason>("reason");
+    QTest::addColumn<bool>("chooses");
+
+    for (const char *window : {"frmChoose", "frmChoose2"}) {
+        auto row = [window](const char *how) -> QTestData & {
+            return QTest::addRow("%s, %s", window, how);
+        };
+        row("Tab") << window << Qt::TabFocusReason << true;
+        row("Backtab") << window << Qt::BacktabFocusReason << true;
+        row("access key") << window << Qt::ShortcutFocusReason << true;
+        row("window activated again") << window << Qt::ActiveWindowFocusReason << false;
+        row("popup closed") << window << Qt::PopupFocusReason << false;
+        row("mouse elsewhere") << window << Qt::MouseFocusReason << false;
+        row("set by the program") << window << Qt::OtherFocusReason << false;
+    }
+}
+
+// A photograph clicked chooses its option and leaves the focus on opt(0):
+// only the keyboard bringing the focus back may choose opt(0) again.
+void tst_Windows::optionChosenOnlyByKeyboardFocus()
+{
+    QFETCH(QString, window);
+    QFETCH(Qt::FocusReason, reason);
+    QFETCH(bool, chooses);
+
+    int chosen = -1;
+    inPictureWindow(*m_program, window, [&](QWidget *form) {
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        QCOMPARE(form->focusWidget(), option(form, 0));
+        click(form->findChildren<FitPicture *>().at(1));
+        QCOMPARE(chosenOption(form), 1);
+        QCOMPARE(form->focusWidget(), option(form, 0));
+
+        form->findChild<QPushButton *>(QStringLiteral("cmdOK"))->setFocus(Qt::OtherFocusReason);
+        option(form, 0)->setFocus(reason);
+        chosen = chosenOption(form);
+    });
+    QCOMPARE(chosen, chooses ? 0 : 1);
+}
+
+void tst_Windows::arrowsChooseInGroupOrder_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<int>("to");
+
+    for (const char *window : {"frmChoose", "frmChoose2"}) {
+        auto row = [window](const char *move) -> QTestData & {
+            return QTest::addRow("%s, %s", window, move);
+        };
+        row("Down to the next, not to the one below") << window << 0 << Qt::Key_Down << 1;
+        row("Right to the next") << window << 0 << Qt::Key_Right << 1;
+        row("Down to the last") << window << 1 << Qt::Key_Down << 2;
+        row("Down from the last wraps") << window << 2 << Qt::Key_Down << 0;
+        row("Right from the last wraps") << window << 2 << Qt::Key_Right << 0;
+        row("Up from the first wraps") << window << 0 << Qt::Key_Up << 2;
+        row("Left to the previous") << window << 2 << Qt::Key_Left << 1;
+        row("Up to the previous") << window << 1 << Qt::Key_Up << 0;
+    }
+}
+
+void tst_Windows::arrowsChooseInGroupOrder()
+{
+    QFETCH(QString, window);
+    QFETCH(int, from);
+    QFETCH(Qt::Key, key);
+    QFETCH(int, to);
+
+    int chosen = -1;
+    QString focus;
+    inPictureWindow(*m_program, window, [&](QWidget *form) {
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        option(form, from)->setFocus(Qt::TabFocusReason);
+        QCOMPARE(chosenOption(form), from);
+        QTest::keyClick(option(form, from), key);
+        chosen = chosenOption(form);
+        focus = form->focusWidget()->objectName();
+    });
+    QCOMPARE(chosen, to);
+    QCOMPARE(focus, QStringLiteral("opt(%1)").arg(to));
+}
+
+void tst_Windows::focusMarkShowsFromOpening_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::newRow("central fit pictures") << "frmChoose";
+    QTest::newRow("peripheral fit pictures") << "frmChoose2";
+}
+
+// The style draws a focus mark only after keyboard use unless told otherwise;
+// a keyboard user must see where the focus is from the opening on.
+void tst_Windows::focusMarkShowsFromOpening()
+{
+    QFETCH(QString, window);
+
+    QImage focused;
+    QImage unfocused;
+    inPictureWindow(*m_program, window, [&](QWidget *form) {
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        OptionButton *first = option(form, 0);
+        QVERIFY(first->hasFocus() && first->isChecked());
+        focused = first->grab().toImage();
+        form->findChild<QPushButton *>(QStringLiteral("cmdOK"))->setFocus(Qt::OtherFocusReason);
+        unfocused = first->grab().toImage();
+    });
+    QVERIFY(!focused.isNull());
+    QVERIFY2(focused != unfocused, "opt(0) looks the same with and without the focus");
+}
+
 // ---- The peripheral fit picture window ----
 
 void tst_Windows::choose2AppliesPicture_data()
@@ -852,6 +1020,102 @@ void tst_Windows::finalRefusesGradeOffScale()
     QVERIFY(summaryHidden);
     QCOMPARE(state(m_program).Power, FittingValue::fromText(QStringLiteral("-3.00")));
     QCOMPARE(state(m_program).EdgeLiftIndex, 5.0);
+}
+
+// A double-click is one gesture: its second click does not apply the
+// over-refraction again. Separate presses still do, by mouse or keyboard.
+void tst_Windows::finalDoubleClickAppliesOnce()
+{
+    QStringList powerLines;
+    ModalScript script;
+    script.window("frmFinal", [&](QWidget *final) {
+        auto *power = final->findChild<QLabel *>(QStringLiteral("lbl(6)"));
+        auto *ok = final->findChild<QPushButton *>(QStringLiteral("cmdOK"));
+        typeInto(final->findChild<QLineEdit *>(QStringLiteral("txtOR")), QStringLiteral("-4.00"));
+        // Through the window system layer, which turns the second press into
+        // a double-click as it does a real pointer's.
+        const QPoint centre = ok->mapTo(final, ok->rect().center());
+        QTest::mouseDClick(final->windowHandle(), Qt::LeftButton, Qt::NoModifier, centre);
+        QTest::qWait(50);
+        powerLines << power->text();
+        QTest::mouseClick(final->windowHandle(), Qt::LeftButton, Qt::NoModifier, centre);
+        QTest::qWait(50);
+        powerLines << power->text();
+        ok->setFocus();
+        QTest::keyClick(ok, Qt::Key_Space);
+        powerLines << power->text();
+        final->close();
+    }).start();
+    openFinal(*m_program, QStringLiteral("-3.00"), 2);
+    QVERIFY2(script.finished(), qPrintable(script.failure()));
+
+    // -3.00 - 4.00 + 0.13, then twice more from the power ordered.
+    QCOMPARE(powerLines, QStringList({"Pow : -6.87", "Pow : -10.75", "Pow : -14.62"}));
+}
+
+// ---- Every window ----
+
+void tst_Windows::pressNobodyCouldMakeDoesNothing_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("answering");
+    QTest::addColumn<bool>("underModal");
+
+    QTest::newRow("Yes, hidden while the trial lens is entered") << "cmdY" << false << false;
+    QTest::newRow("No, hidden while the trial lens is entered") << "cmdNo" << false << false;
+    QTest::newRow("Next, disabled while awaiting the answer") << "cmdNext" << true << false;
+    QTest::newRow("Yes, under the modal central fit pictures") << "cmdY" << true << true;
+}
+
+// An assistive technology's press action reaches a button whatever its state;
+// its action must still run only while a user could press it.
+void tst_Windows::pressNobodyCouldMakeDoesNothing()
+{
+    QFETCH(QString, button);
+    QFETCH(bool, answering);
+    QFETCH(bool, underModal);
+
+    QWidget *central = openCentral(QStringLiteral("7.80"), QStringLiteral("7.40"));
+    QVERIFY(central);
+    if (answering)
+        enterTrialLens(QStringLiteral("-3.00"), QStringLiteral("9.6"), QStringLiteral("Standard"));
+    // As frmPrinc's Next does while frmCentral waits: a press of the disabled
+    // Next would store the base curve field over it.
+    state(m_program).BaseCurve = FittingValue::fromNumber(7.5);
+    const FittingState before = state(m_program);
+    auto *target = controlOf<QPushButton>("frmCentral", qPrintable(button));
+
+    QStringList openedOver;
+    auto pressAndWatch = [&](QWidget *expectedModal) {
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(target);
+        QVERIFY(accessible && accessible->actionInterface());
+        accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        // Qt presses after a short animation. Whatever the press opens is
+        // noted and closed, so that the test goes on.
+        QTimer::singleShot(300, this, [&] {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (modal && modal != expectedModal) {
+                openedOver << modal->objectName();
+                modal->close();
+            }
+        });
+        QTest::qWait(400);
+    };
+    if (underModal) {
+        ModalScript script;
+        script.window("frmChoose", [&](QWidget *choose) {
+            pressAndWatch(choose);
+            choose->close();
+        }).start();
+        click(controlOf<QPushButton>("frmCentral", "cmdNo"));
+        QVERIFY2(script.finished(), qPrintable(script.failure()));
+    } else {
+        pressAndWatch(nullptr);
+    }
+
+    QCOMPARE(openedOver, QStringList());
+    QVERIFY(openWindow("frmCentral"));
+    QVERIFY(state(m_program) == before);
 }
 
 // ---- Whole fittings ----
