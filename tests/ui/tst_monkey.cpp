@@ -9,7 +9,7 @@
 //
 // One seed, longer:  ZARNU_MONKEY_SEED=7 ZARNU_MONKEY_STEPS=20000 ./tst_monkey
 // Any seed under another locale: ZARNU_MONKEY_LOCALE=de_DE
-// Every action shown: ZARNU_MONKEY_TRACE=1
+// Every action shown: ZARNU_MONKEY_TRACE=1 ./tst_monkey -maxwarnings 0
 
 // Mouse clicks go through the window system layer, so that a window blocked by
 // a modal one ignores them as it would under a real pointer.
@@ -18,6 +18,7 @@
 #include "calc/final_power.h"
 #include "tests/test_support.h"
 #include "tests/ui/gui_support.h"
+#include "ui/controls.h"
 #include "ui/form.h"
 
 #include <QAbstractItemView>
@@ -241,7 +242,7 @@ private:
     // each press.
     void checkOrders(QWidget *window)
     {
-        auto *ok = window->findChild<QPushButton *>(QStringLiteral("cmdOK"));
+        auto *ok = window->findChild<CommandButton *>(QStringLiteral("cmdOK"));
         auto *field = window->findChild<QLineEdit *>(QStringLiteral("txtOR"));
         auto *power = window->findChild<QLabel *>(QStringLiteral("lbl(6)"));
         if (!ok || !field || !power || m_programs.empty())
@@ -250,7 +251,7 @@ private:
         auto before = std::make_shared<FittingState>(state);
         // Connected after the window's own handler, so this runs once the
         // press has been handled, its error box answered included.
-        connect(ok, &QPushButton::clicked, window, [this, field, power, &state, before] {
+        connect(ok, &CommandButton::triggered, window, [this, field, power, &state, before] {
             FittingState expected = *before;
             const Checked<double> result = ApplyOverRefraction(field->text(), expected);
             const QString shown = QStringLiteral("Pow : ") + FormatTwoPlaces(expected.Power);
