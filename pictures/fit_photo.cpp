@@ -16,20 +16,20 @@ constexpr std::array<PhotoText, AllFitPhotos.size()> Texts{{
      "A centred lens with a thin, even film of fluorescein under its centre and an even, "
      "moderately wide bright band around its edge."},
     {"central_flat",
-     "A dark lens centre where the iris and pupil show through, ringed by broad bright pooling "
-     "that is widest at the top, with a crescent of pooling low in the lens."},
+     "A dark lens centre, wider than the pupil, where the iris and pupil show through, ringed "
+     "by broad bright pooling that is widest at the top."},
     {"central_steep",
-     "A large bright pool of fluorescein in the lens centre with a small dark bubble, ringed by "
-     "a dark band and then a bright band at the lens edge."},
+     "A large pool of fluorescein in the lens centre holding an air bubble with a bright rim, "
+     "ringed by a dark band and then a thin bright band at the lens edge."},
     {"toric_cornea",
-     "A broad vertical band of fluorescein through the lens centre that pools at the bottom, "
-     "with dark zones to its left and right near the lens edge."},
+     "Fluorescein pooling above and below the lens centre, more at the bottom, with dark zones "
+     "to the left and right where the lens bears along the horizontal meridian."},
     {"peripheral_tight",
-     "An even, light film of fluorescein over the lens centre and only a thin bright line at "
-     "the lens edge, in a bluish photograph with the lids and lashes in view."},
+     "The good fit's thin, even film of fluorescein under the lens centre, and only a thin "
+     "bright line at the lens edge."},
     {"peripheral_loose",
-     "A moderately bright, mottled lens centre ringed by a dark band, with a very wide bright "
-     "band of fluorescein all around the lens edge."},
+     "The good fit's thin, slightly uneven film of fluorescein under the lens centre, and a "
+     "very wide bright band all around the lens edge."},
 }};
 
 const PhotoText &textOf(FitPhoto photo)

@@ -14,6 +14,11 @@
 #include <array>
 #include <span>
 
+class Announcement;
+class FittingRecord;
+class QAction;
+class QMenu;
+
 enum class ControlKind {
     Label,
     TextField,
@@ -51,11 +56,12 @@ struct ControlSpec
 };
 
 // A label and the field it names: screen readers speak the label's text as
-// the field's name.
+// the field's name, and the description after it.
 struct FieldLabel
 {
     const char *label;        // "lbl(1)"
     const char *field;        // "txtBC(0)"
+    const char16_t *description = nullptr; // "Base curve in mm": the unit the label leaves out
 };
 
 // A picture and the option button it stands for: a click on the picture
@@ -87,12 +93,17 @@ QFont FontFor(FontCategory category);
 
 // A top-level window built from its layout table. It is destroyed when it
 // closes, and says so first, so that a modal opening can stop waiting.
+//
+// Every window has the same context menu (right mouse button, the Menu key,
+// Shift+F10): copy or print the record of the fitting, and the About box. In
+// a text field it follows the field's own entries. The entries' shortcuts work
+// anywhere in the window: Ctrl+Shift+C, Ctrl+P and F1.
 class FormWindow : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit FormWindow(const FormSpec &layout);
+    FormWindow(const FormSpec &layout, const FittingRecord &record);
 
     // Gives the focus to the first control in tab order that can take it.
     void focusFirstControl();
@@ -117,13 +128,32 @@ public:
         return members;
     }
 
+    // Tells a screen reader the text, wherever the focus is.
+    void announce(const QString &text);
+
 signals:
     void closed();
 
 protected:
+    // An entry of this window's own, placed after the record's entries; its
+    // shortcut, if it has one, works anywhere in the window.
+    void addContextMenuEntry(QAction *action);
+
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void showContextMenu(QWidget *target, const QPoint &globalPos);
+    void copyRecord();
+    void printRecord();
+
+    const FittingRecord &m_record;
     QList<QWidget *> m_tabOrder;
+    QList<QAction *> m_recordEntries;
+    QList<QAction *> m_ownEntries;
+    QAction *m_about;
+    Announcement *m_announcement = nullptr;
 };

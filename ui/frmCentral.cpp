@@ -37,9 +37,9 @@ constexpr ControlSpec Controls[] = {
 };
 
 constexpr FieldLabel Labels[] = {
-    {"lbl(1)", "txtBC"},
-    {"lbl(2)", "txtPow"},
-    {"lbl(3)", "txtDiam"},
+    {"lbl(1)", "txtBC", u"Base curve in mm"},
+    {"lbl(2)", "txtPow", u"Power in dioptres"},
+    {"lbl(3)", "txtDiam", u"Diameter in mm"},
     {"lbl(4)", "cboEdge"},
 };
 
@@ -48,7 +48,7 @@ constexpr FormSpec Form = {"frmCentral", u"Assess central fit", 5244, 6204, Cont
 } // namespace
 
 frmCentral::frmCentral(WindowFlow &flow)
-    : FormWindow(Form),
+    : FormWindow(Form, flow.record()),
       m_flow(flow),
       m_lbl(controlGroup<QLabel, 8>("lbl")),
       m_txtBC(control<QLineEdit>("txtBC")),
@@ -111,6 +111,7 @@ void frmCentral::onNextPressed()
     state.BaseCurve = FittingValue::fromText(m_txtBC->text());
     state.Diameter = FittingValue::fromText(m_txtDiam->text());
     state.Power = FittingValue::fromText(m_txtPow->text());
+    m_flow.record().trialLensEntered(state);
 
     for (QLabel *label : {m_lbl[5], m_lbl[6], m_lbl[7]})
         label->show();
@@ -123,10 +124,12 @@ void frmCentral::onNextPressed()
     m_cmdY->show();
     m_cmdNo->show();
     m_cboEdge->setEnabled(false);
+    announce(m_lbl[5]->text());
 }
 
 void frmCentral::onNoPressed()
 {
+    m_flow.record().afterBlinkAnswered(false);
     m_flow.openChoose();
     m_txtBC->setText(FormatTwoPlaces(m_flow.state().BaseCurve));
     Back();
@@ -152,6 +155,7 @@ void frmCentral::Back()
 
 void frmCentral::onYesPressed()
 {
+    m_flow.record().afterBlinkAnswered(true);
     m_flow.openChoose2();
     close();
 }

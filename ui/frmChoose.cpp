@@ -33,7 +33,7 @@ constexpr FormSpec Form = {"frmChoose", u"Assess central fit", 7428, 6384, Contr
 } // namespace
 
 frmChoose::frmChoose(WindowFlow &flow)
-    : FormWindow(Form),
+    : FormWindow(Form, flow.record()),
       m_flow(flow),
       m_opt(controlGroup<OptionButton, 3>("opt"))
 {
@@ -43,18 +43,23 @@ frmChoose::frmChoose(WindowFlow &flow)
 void frmChoose::onOkPressed()
 {
     FittingState &state = m_flow.state();
+    FittingRecord &record = m_flow.record();
     const QString suggestedLens = QStringLiteral("Suggested lens : B.C. ");
     if (m_opt[0]->isChecked()) {
         StepBaseCurveSteeper(state);
+        record.centralFitChosen(CentralFit::Flat, state);
         ShowMessage(this, QMessageBox::NoIcon, ApplicationTitle,
                     QStringLiteral("Refit with a trial lens 0.10 steeper. ") + suggestedLens
                         + FormatTwoPlaces(state.BaseCurve));
     } else if (m_opt[1]->isChecked()) {
         StepBaseCurveFlatter(state);
+        record.centralFitChosen(CentralFit::Steep, state);
         ShowMessage(this, QMessageBox::NoIcon, ApplicationTitle,
                     QStringLiteral("Refit with trial lens 0.10 flatter. ") + suggestedLens
                         + FormatTwoPlaces(state.BaseCurve));
     } else {
+        record.centralFitChosen(
+            m_opt[2]->isChecked() ? CentralFit::ToricCornea : CentralFit::NotChosen, state);
         ShowMessage(this, QMessageBox::NoIcon, QStringLiteral("Zarnu fitting guide"),
                     QStringLiteral("Call consultant of your authorized Zarnu distributor"));
     }

@@ -37,7 +37,7 @@ constexpr FormSpec Form = {"frmChoose2", u"Assess the periphery", 8064, 6744, Co
 } // namespace
 
 frmChoose2::frmChoose2(WindowFlow &flow)
-    : FormWindow(Form),
+    : FormWindow(Form, flow.record()),
       m_flow(flow),
       m_opt(controlGroup<OptionButton, 3>("opt"))
 {
@@ -47,14 +47,20 @@ frmChoose2::frmChoose2(WindowFlow &flow)
 void frmChoose2::onOkPressed()
 {
     FittingState &state = m_flow.state();
+    FittingRecord &record = m_flow.record();
     if (m_opt[0]->isChecked()) {
         IncreaseEdgeLift(state);
+        record.peripheryChosen(PeripheralFit::Tight, state);
         ShowMessage(this, QMessageBox::NoIcon, QStringLiteral("Zarnu Fitting guide"),
                     QStringLiteral("Order the lens with a increased edge lift"));
     } else if (m_opt[1]->isChecked()) {
         DecreaseEdgeLift(state);
+        record.peripheryChosen(PeripheralFit::Loose, state);
         ShowMessage(this, QMessageBox::NoIcon, QStringLiteral("Zarnu fitting guide"),
                     QStringLiteral("Order the lens with a decreased edge lift"));
+    } else {
+        record.peripheryChosen(
+            m_opt[2]->isChecked() ? PeripheralFit::Good : PeripheralFit::NotChosen, state);
     }
     // This window is gone before the power adjustment window opens; the flow
     // outlives it, so the opening below does not depend on it.

@@ -33,7 +33,7 @@ constexpr ControlSpec Controls[] = {
 };
 
 constexpr FieldLabel Labels[] = {
-    {"lbl(1)", "txtOR"},
+    {"lbl(1)", "txtOR", u"Over-refraction in dioptres"},
 };
 
 constexpr FormSpec Form = {"frmFinal", u"Power adjustment", 4260, 5124, Controls, Labels};
@@ -45,11 +45,15 @@ const QString GradeOffScale = QStringLiteral("no grade of the scale");
 } // namespace
 
 frmFinal::frmFinal(WindowFlow &flow)
-    : FormWindow(Form),
+    : FormWindow(Form, flow.record()),
       m_flow(flow),
       m_lbl(controlGroup<QLabel, 8>("lbl")),
       m_txtOR(control<QLineEdit>("txtOR"))
 {
+    // The lens to order can be selected with the mouse and copied. A click
+    // gives a line the focus, for Ctrl+C, but Tab passes it by as before.
+    for (int i = 3; i <= 7; ++i)
+        m_lbl[i]->setTextInteractionFlags(Qt::TextSelectableByMouse);
     connect(control<CommandButton>("cmdOK"), &CommandButton::triggered, this, &frmFinal::onOkPressed);
     connect(control<CommandButton>("cmdClose"), &CommandButton::triggered, this, &frmFinal::close);
     onLoad();
@@ -79,11 +83,13 @@ void frmFinal::onOkPressed()
                          m_txtOR);
         return;
     }
+    const FittingValue trialPower = state.Power;
     const Checked<double> power = ApplyOverRefraction(m_txtOR->text(), state);
     if (!power.ok()) {
         ReportInputError(this, power.error(), m_txtOR);
         return;
     }
+    m_flow.record().overRefractionApplied(m_txtOR->text(), trialPower, state);
     m_lbl[3]->setText(QStringLiteral("Order this lens :"));
     m_lbl[4]->setText(QStringLiteral("BC : ") + FormatTwoPlaces(state.BaseCurve));
     m_lbl[5]->setText(QStringLiteral("Diam : ") + FormatTwoPlaces(state.Diameter));
@@ -91,4 +97,5 @@ void frmFinal::onOkPressed()
     m_lbl[7]->setText(QStringLiteral("Edge lift : ") + *grade);
     for (int i = 3; i <= 7; ++i)
         m_lbl[i]->show();
+    announce(LensToOrderText(m_flow.record()));
 }

@@ -37,7 +37,7 @@ constexpr FormSpec Form = {"frmPrinc", u"Fitting guide", 4872, 2028, Controls, L
 } // namespace
 
 frmPrinc::frmPrinc(WindowFlow &flow)
-    : FormWindow(Form),
+    : FormWindow(Form, flow.record()),
       m_flow(flow),
       m_txtBC(controlGroup<QLineEdit, 2>("txtBC")),
       m_txtRes(control<QLineEdit>("txtRes")),
@@ -54,8 +54,9 @@ frmPrinc::frmPrinc(WindowFlow &flow)
 
 void frmPrinc::onOkPressed()
 {
-    QString flatK = m_txtBC[0]->text();
-    QString steepK = m_txtBC[1]->text();
+    const std::array<QString, 2> typed = {m_txtBC[0]->text(), m_txtBC[1]->text()};
+    QString flatK = typed[0];
+    QString steepK = typed[1];
     const Checked<double> proposal = InitialBaseCurve(flatK, steepK);
     // A reading converted from dioptres shows its radius, also when the other fails.
     for (auto [field, text] : {std::pair{m_txtBC[0], flatK}, std::pair{m_txtBC[1], steepK}}) {
@@ -69,9 +70,11 @@ void frmPrinc::onOkPressed()
                                          : findChild<QWidget *>(field, Qt::FindDirectChildrenOnly));
         return;
     }
+    m_flow.record().proposalMade({typed[0], flatK}, {typed[1], steepK}, proposal.value());
     m_txtRes->setText(FormatTwoPlaces(proposal.value()));
     setResultShown(true);
     m_cmdClear->setFocus(Qt::OtherFocusReason);
+    announce(m_lblTry->text() + u' ' + m_txtRes->text() + QStringLiteral(" mm"));
 }
 
 void frmPrinc::onClearPressed()

@@ -43,6 +43,9 @@ void WindowFlow::start()
 
 void WindowFlow::openCentral()
 {
+    if (!m_central)
+        m_record.beginFitting();
+    m_record.proposalTaken();
     if (m_central) {
         // Brought back as it was, also from the task bar.
         m_central->setWindowState(m_central->windowState() & ~Qt::WindowMinimized);

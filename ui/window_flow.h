@@ -9,6 +9,7 @@
 // closed; frmChoose2 closes itself before it opens frmFinal, so the waits of
 // frmCentral's Yes and frmChoose2's Ok nest and end innermost first.
 
+#include "calc/fitting_record.h"
 #include "calc/fitting_state.h"
 #include "calc/numeric_fields.h"
 #include "packaging/version.h"
@@ -27,11 +28,14 @@ public:
     explicit WindowFlow(FittingState &state);
 
     FittingState &state() { return m_state; }
+    // The record of the fitting, which the windows feed as it goes.
+    FittingRecord &record() { return m_record; }
 
     // Opens the keratometry window at its fixed place; it opens only once.
     void start();
     // Opens the central fit window beside its opener, or only raises it when
-    // it is already open.
+    // it is already open. A new central fit window begins a new record; either
+    // way the proposal it was opened with goes into the record.
     void openCentral();
     // Each returns once the window it opened has closed.
     void openChoose();
@@ -40,6 +44,7 @@ public:
 
 private:
     FittingState &m_state;
+    FittingRecord m_record;
     QPointer<frmCentral> m_central;
 };
 

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch prefix as `cmake --install` does, and checks
 # what a Linux desktop needs of it: the program, an entry that starts it, the
-# icon in every size of the hicolor theme, and metainfo for software centres,
-# each as the freedesktop validators judge them.
+# icon in every size of the hicolor theme, metainfo for software centres, each
+# as the freedesktop validators judge them, and the manual page as man renders it.
 # Usage: check_install.sh BUILD_DIR DESKTOP_ID VERSION
 set -euo pipefail
 readonly build_dir=$1 id=$2 version=$3
@@ -34,6 +34,9 @@ desktop=$prefix/share/applications/$id.desktop
 metainfo=$prefix/share/metainfo/$id.metainfo.xml
 
 check "the program is installed" test -x "$prefix/bin/zarnu-fitting-guide"
+plugins=$prefix/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/zarnu-fitting-guide
+check "the print plugin is installed where the program looks for it" \
+    test -f "$plugins/zarnu-fitting-guide-print.so"
 check "the desktop entry passes desktop-file-validate" silent desktop-file-validate "$desktop"
 check "the entry starts the installed program" \
     test -x "$prefix/bin/$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")"
@@ -44,12 +47,17 @@ for size in 16 32 48 64 128 256; do
 done
 check "the scalable icon is installed" test -s "$prefix/share/icons/hicolor/scalable/apps/$id.svg"
 
-validated=$(appstreamcli validate --no-net "$metainfo" 2>&1) && status=0 || status=$?
-echo "$validated" | grep -E '^[EWI]:' || true
-check "the metainfo passes appstreamcli validate with no error, warning or info" \
-    test "$status" -eq 0 -a -z "$(echo "$validated" | grep -E '^[EWI]:')"
+validated=$(appstreamcli validate --pedantic --no-net "$metainfo" 2>&1) && status=0 || status=$?
+echo "$validated" | grep -E '^[EWIP]:' || true
+check "the metainfo passes appstreamcli validate --pedantic with nothing to say" \
+    test "$status" -eq 0 -a -z "$(echo "$validated" | grep -E '^[EWIP]:')"
 check "the metainfo, entry and icons agree (appstreamcli validate-tree)" \
     silent_success appstreamcli validate-tree --no-net "$prefix"
+manual=$prefix/share/man/man1/zarnu-fitting-guide.1.gz
+warnings=$(MANWIDTH=80 man --warnings -E UTF-8 -l "$manual" 2>&1 >/dev/null) \
+    || warnings="man failed: $warnings"
+[ -z "$warnings" ] || echo "$warnings"
+check "the manual page renders with no warning" test -z "$warnings"
 check "the metainfo lists release $version" grep -q "<release version=\"$version\"" "$metainfo"
 check "the metainfo launches the entry" grep -q ">$id.desktop</launchable>" "$metainfo"
 

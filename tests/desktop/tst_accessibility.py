@@ -2,7 +2,10 @@
 """Reads the program the way a screen reader does: from outside the process,
 over the AT-SPI bus. Walks one fitting with the keyboard and, in each of the
 five windows and the message boxes, finds every control by the name a reader
-speaks for it. Also checks that every window carries the application icon.
+speaks for it, and the descriptions and values it speaks after the name.
+Listens for the results the program announces, opens the context menu from
+the keyboard and reads the About box. Also checks that every window carries
+the application icon.
 
 Needs an X server with a window manager and a D-Bus session of its own, which
 run_with_display.sh gives it:
@@ -16,6 +19,7 @@ import tempfile
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 APPLICATION = "Zarnu Fitting Guide"
 PATIENCE = 15  # seconds for any one thing to appear
@@ -32,10 +36,18 @@ def check(condition, message):
         failures.append(message)
 
 
+def pump_events():
+    """Delivers the bus's events to the listeners, as a reader's main loop does."""
+    context = GLib.MainContext.default()
+    while context.pending():
+        context.iteration(False)
+
+
 def wait_for(what, probe):
     """Polls probe until it returns something true, for PATIENCE seconds."""
     deadline = time.monotonic() + PATIENCE
     while time.monotonic() < deadline:
+        pump_events()
         try:
             found = probe()
         except Exception:  # the tree changes under the walk; look again
@@ -64,6 +76,44 @@ def key(*keys):
 
 def type_text(text):
     subprocess.run(["xdotool", "type", "--", text], check=True)
+
+
+class Events:
+    """The events a reader acts on, as they come: what shows and what takes the
+    focus, each with its source's role, name and window at that moment."""
+
+    def __init__(self):
+        self.seen = []
+        for kind in ("object:state-changed:showing", "object:state-changed:focused"):
+            pyatspi.Registry.registerEventListener(self._record, kind)
+
+    def _record(self, event):
+        try:
+            if event.detail1:
+                self.seen.append((event.type, event.source.getRoleName(), event.source.name,
+                                  event.source.parent.name, event.source))
+        except Exception:  # a source already gone tells nothing
+            pass
+
+    def clear(self):
+        pump_events()
+        self.seen.clear()
+
+    def announced(self, text, window):
+        """Orca speaks a notification that shows: Qt 6.4 has no announcement
+        event, and its name and description change events carry no text."""
+        wait_for(f"the announcement '{text}'", lambda: any(
+            kind.endswith("showing") and role == "notification" and name == text
+            and parent == window for kind, role, name, parent, _ in self.seen))
+        return True
+
+    def shown_menu(self):
+        return wait_for("a menu to show", lambda: next(
+            (source for kind, role, _, _, source in reversed(self.seen)
+             if kind.endswith("showing") and role == "popup menu"), None))
+
+
+events = None
 
 
 class Program:
@@ -170,6 +220,61 @@ def check_pictures(window, names):
               f"picture '{name}' describes the photograph")
 
 
+def check_options(window, names):
+    """An option button is described by its photograph, as the picture is."""
+    for name in names:
+        option = control(window, "radio button", name)
+        picture = control(window, "image", name)
+        check(option is not None and picture is not None and len(option.description) > 20
+              and option.description == picture.description,
+              f"option '{name}' describes its photograph")
+
+
+def check_units(window, fields):
+    """A field whose label says no unit says it after its name."""
+    for name, description in fields:
+        field = control(window, "text", name)
+        check(field is not None and field.description == description,
+              f"field '{name}' is described as '{description}'")
+
+
+def check_edge_lift(window, grade):
+    """The list keeps its label's name and reports the chosen grade as its value."""
+    lists = [node for node in descendants(window) if node.getRoleName() == "combo box"]
+    check(len(lists) == 1 and lists[0].name == "Edge Lift :",
+          "the edge lift list keeps the name 'Edge Lift :'")
+    check(len(lists) == 1 and text_of(lists[0]) == grade,
+          f"the edge lift list reports '{grade}' as its value")
+
+
+def check_context_menu(keys, entries):
+    """The keys open the window's context menu at the focus, once."""
+    events.clear()
+    key(keys)
+    menu = events.shown_menu()
+    names = [child.name for child in menu
+             if child is not None and child.getRoleName() == "menu item"]
+    check(names == entries, f"{keys} opens the context menu {names}")
+    key("Escape")
+    time.sleep(0.5)
+    events.clear()
+    time.sleep(0.5)
+    pump_events()
+    check(not any(role == "popup menu" for _, role, _, _, _ in events.seen),
+          f"{keys} opens no second menu after the first has closed")
+
+
+def check_about(program):
+    key("F1")
+    box = program.window("alert", "About " + APPLICATION)
+    text = " ".join(node.name for node in descendants(box) if node.getRoleName() == "label")
+    for words in [APPLICATION, "Version 1.00", "Running on Qt 6.",
+                  "not photographs of patients", "keeps no records on disk and sends nothing"]:
+        check(words in text, f"the About box says '{words}'")
+    key("Return")
+    program.gone("alert", "About " + APPLICATION)
+
+
 def check_icon(title):
     """The window manager gets the icon in the sizes title bars and switchers use."""
     ids = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{title}$"],
@@ -196,11 +301,14 @@ def enter_trial_lens(central):
     type_text("9.60")
     key("Tab")
     key("Home")  # the first grade of the list
+    events.clear()
     key("alt+n")
     showing(central, "push button", "Yes")
 
 
 def run(path):
+    global events
+    events = Events()
     program = Program(path)
     try:
         wait_for("the program on the accessibility bus", program.application)
@@ -211,9 +319,12 @@ def run(path):
         type_text("7.90")
         key("Tab")
         type_text("7.70")
+        events.clear()
         key("alt+o")
         proposal = showing(princ, "text", "Initial trial lens base curve :")
         check(text_of(proposal) == "7.60", "the proposal reads 7.60")
+        check(events.announced("Initial trial lens base curve : 7.60 mm", "Fitting guide"),
+              "Ok announces the proposed base curve")
         check_window(princ, [
             ("label", "Determine the trial lens base curve :"),
             ("label", "Flat K :"), ("text", "Flat K :"),
@@ -228,6 +339,9 @@ def run(path):
         key("alt+n")
         central = program.window("frame", "Assess central fit", holding="B.C. :")
         enter_trial_lens(central)
+        check(events.announced("Is this the fit you get immediately after blink ?",
+                               "Assess central fit"),
+              "the photograph comes with its question announced")
         check_window(central, [
             ("label", "Enter the trial lens parameters :"),
             ("label", "B.C. :"), ("text", "B.C. :"),
@@ -242,6 +356,9 @@ def run(path):
             ("push button", "Yes"), ("push button", "No"),
         ])
         check_labelled(central, "combo box", "Edge Lift :")
+        check_edge_lift(central, "(Std) Flat 1.0")
+        check_units(central, [("B.C. :", "Base curve in mm"), ("Pow :", "Power in dioptres"),
+                              ("Diam :", "Diameter in mm")])
         check_pictures(central, ["Ideal fit"])
         check_icon("Assess central fit")
 
@@ -257,6 +374,7 @@ def run(path):
             ("push button", "Ok"),
         ])
         check_pictures(choose, options)
+        check_options(choose, options)
         key("alt+o")
         check_box(program, APPLICATION,
                   "Refit with a trial lens 0.10 steeper. Suggested lens : B.C. 7.50")
@@ -273,6 +391,7 @@ def run(path):
             ("push button", "Ok"),
         ])
         check_pictures(choose2, options)
+        check_options(choose2, options)
         check_icon("Assess the periphery")
         key("alt+o")
         check_box(program, "Zarnu Fitting guide", "Order the lens with a increased edge lift")
@@ -286,9 +405,14 @@ def run(path):
             ("push button", "OK"), ("push button", "Close"),
         ])
         check_icon("Power adjustment")
+        check_units(final, [("Enter over- refraction", "Over-refraction in dioptres")])
         focus(final, "text", "Enter over- refraction")
+        events.clear()
         key("alt+o")
         showing(final, "label", "Order this lens :")
+        check(events.announced("Lens to order: B.C. 7.50 mm, diameter 9.60 mm, power -3.00 D, "
+                               "edge lift Flat 2.0", "Power adjustment"),
+              "OK announces the lens to order")
         # The lens to order is read line by line.
         for line in ["Order this lens :", "BC : 7.50", "Diam : 9.60", "Pow : -3.00",
                      "Edge lift : Flat 2.0"]:
@@ -310,6 +434,11 @@ def run(path):
         program.gone("frame", "Assess central fit")
         check(program.window("frame", "Fitting guide") is not None,
               "the keratometry window remains for the next fitting")
+
+        entries = ["Copy fitting record", "Print fitting record\u2026", "About " + APPLICATION]
+        check_context_menu("Menu", entries)
+        check_context_menu("shift+F10", entries)
+        check_about(program)
     except (TimeoutError, LookupError) as error:
         check(False, str(error))
     finally:

@@ -1,8 +1,12 @@
+#include "fluorescein/reference_scenes.h"
 #include "pictures/fit_photo.h"
 
 #include <QFile>
+#include <QLineF>
 #include <QSet>
 #include <QTest>
+
+#include <cmath>
 
 Q_DECLARE_METATYPE(FitPhoto)
 
@@ -16,6 +20,8 @@ private slots:
     void storedAsBaselineJfif_data();
     void storedAsBaselineJfif();
     void decodedOncePerProcess();
+    void sameEyeAndCameraInEvery();
+    void peripheralPhotographsDifferInTheEdgeAlone();
     void descriptionsAreSingleDistinctSentences();
 
 private:
@@ -49,8 +55,8 @@ void tst_FitPhoto::decodesFromResources()
     const QImage image = LoadFitPhoto(photo);
     QVERIFY(!image.isNull());
     QCOMPARE(image.size(), QSize(672, 448));
-    // A real photograph, right way up and not blank: the fluorescein in the
-    // middle glows, the lids at the top and bottom corners are dark.
+    // A real photograph, not blank: fluorescein glows somewhere on the lens in
+    // the middle of the view, the lids at the corners are dark.
     auto brightness = [&image](QRect area) {
         qint64 sum = 0;
         for (int y = area.top(); y <= area.bottom(); ++y) {
@@ -59,13 +65,17 @@ void tst_FitPhoto::decodesFromResources()
         }
         return sum / (area.width() * area.height());
     };
+    qint64 glow = 0;
+    const QSize patch(8, 8);
+    for (int y = image.height() / 6; y < image.height() * 5 / 6; y += 4) {
+        for (int x = image.width() / 6; x < image.width() * 5 / 6; x += 4)
+            glow = std::max(glow, brightness(QRect(QPoint(x, y), patch)));
+    }
     const QSize corner(60, 40);
-    const QRect middle(QPoint(0, 0), image.size() / 3);
-    const qint64 glow = brightness(middle.translated(image.width() / 3, image.height() / 3));
     for (const QPoint at : {QPoint(0, 0), QPoint(image.width() - 60, 0),
                             QPoint(0, image.height() - 40),
                             QPoint(image.width() - 60, image.height() - 40)})
-        QVERIFY2(brightness(QRect(at, corner)) * 2 < glow, qPrintable(QString::number(glow)));
+        QVERIFY2(brightness(QRect(at, corner)) * 3 < glow, qPrintable(QString::number(glow)));
 }
 
 void tst_FitPhoto::storedAsBaselineJfif_data()
@@ -144,6 +154,148 @@ void tst_FitPhoto::decodedOncePerProcess()
         QCOMPARE(LoadFitPhoto(photo).cacheKey(), LoadFitPhoto(photo).cacheKey());
     QVERIFY(LoadFitPhoto(FitPhoto::ideal_fit).cacheKey()
             != LoadFitPhoto(FitPhoto::central_flat).cacheKey());
+}
+
+namespace {
+
+// A compiled-in photograph and the scene it was rendered from.
+struct Photograph
+{
+    QImage image;
+    FitModel fit;
+
+    QPointF lensCentre() const { return PictureAt(fit.lensCentre, image.size()); }
+};
+
+Photograph Taken(FitPhoto photo)
+{
+    for (const Scene &scene : ReferenceScenes()) {
+        if (scene.name == FitPhotoName(photo))
+            return {LoadFitPhoto(photo), scene.fit};
+    }
+    return {};
+}
+
+constexpr double PixelsPerMm = ReferencePixelsPerMm;
+
+// Mean and deviation of one channel over a rectangle.
+std::pair<double, double> Statistics(const QImage &image, QRect area, int (*channel)(QRgb))
+{
+    double sum = 0;
+    double squares = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const double value = channel(image.pixel(x, y));
+            sum += value;
+            squares += value * value;
+        }
+    }
+    const double count = double(area.width()) * area.height();
+    const double mean = sum / count;
+    return {mean, std::sqrt(squares / count - mean * mean)};
+}
+
+// Mean green over a disc around the lens centre, radius in mm.
+double CentralGreen(const Photograph &photo, double radius)
+{
+    const QPointF centre = photo.lensCentre();
+    double sum = 0;
+    int count = 0;
+    for (int y = 0; y < photo.image.height(); ++y) {
+        for (int x = 0; x < photo.image.width(); ++x) {
+            if (QLineF(centre, QPointF(x + 0.5, y + 0.5)).length() <= radius * PixelsPerMm) {
+                sum += qGreen(photo.image.pixel(x, y));
+                ++count;
+            }
+        }
+    }
+    return sum / count;
+}
+
+// How far across, in mm, the band at the lens edge is brighter than half the
+// green scale: along the four half-meridians, each averaged over a few degrees.
+double EdgeBandWidth(const Photograph &photo)
+{
+    const QPointF centre = photo.lensCentre();
+    const double edge = photo.fit.lens.radius();
+    double width = 0;
+    for (int side = 0; side < 4; ++side) {
+        const double direction = side * M_PI / 2;
+        for (double r = edge - 1.5; r <= edge + 0.6; r += 0.01) {
+            double green = 0;
+            for (int step = -4; step <= 4; ++step) {
+                const double angle = direction + step * M_PI / 180;
+                const QPointF at = centre
+                                   + QPointF(std::cos(angle), std::sin(angle)) * r * PixelsPerMm;
+                green += qGreen(photo.image.pixel(at.toPoint()));
+            }
+            if (green / 9 >= 128)
+                width += 0.01 / 4;
+        }
+    }
+    return width;
+}
+
+} // namespace
+
+// One eye, one camera, one barrier filter, one exposure: whatever differs
+// between two photographs is the fit. The lids and the sclera beside the lens
+// look the same in all six.
+void tst_FitPhoto::sameEyeAndCameraInEvery()
+{
+    const QImage ideal = LoadFitPhoto(FitPhoto::ideal_fit);
+    const QList<QRect> areas = {
+        QRect(0, 0, 120, 40),                                         // upper lid
+        QRect(ideal.width() - 120, ideal.height() - 40, 120, 40),      // lower lid
+        QRect(QPoint(40, ideal.height() / 2 - 10), QSize(40, 20)),     // sclera, left
+        QRect(QPoint(ideal.width() - 80, ideal.height() / 2 - 10), QSize(40, 20)),
+    };
+    for (FitPhoto photo : AllFitPhotos) {
+        const QImage image = LoadFitPhoto(photo);
+        for (const QRect &area : areas) {
+            using Channel = int (*)(QRgb);
+            for (const Channel channel : std::array<Channel, 3>{qRed, qGreen, qBlue}) {
+                const auto [mean, deviation] = Statistics(image, area, channel);
+                const auto [idealMean, idealDeviation] = Statistics(ideal, area, channel);
+                QVERIFY2(std::abs(mean - idealMean) < 2
+                             && std::abs(deviation - idealDeviation) < 1.5,
+                         qPrintable(QStringLiteral("%1 at %2,%3: %4 ± %5 against %6 ± %7")
+                                        .arg(FitPhotoName(photo))
+                                        .arg(area.x())
+                                        .arg(area.y())
+                                        .arg(mean)
+                                        .arg(deviation)
+                                        .arg(idealMean)
+                                        .arg(idealDeviation)));
+            }
+        }
+    }
+}
+
+// "Now that you have achieved optimum central fit": the three peripheral
+// photographs share the good fit's centre and differ at the edge alone, from a
+// thin line to a wide band.
+void tst_FitPhoto::peripheralPhotographsDifferInTheEdgeAlone()
+{
+    const Photograph tight = Taken(FitPhoto::peripheral_tight);
+    const Photograph ideal = Taken(FitPhoto::ideal_fit);
+    const Photograph loose = Taken(FitPhoto::peripheral_loose);
+    QCOMPARE(tight.lensCentre(), ideal.lensCentre());
+    QCOMPARE(loose.lensCentre(), ideal.lensCentre());
+    for (const double radius : {1.0, 3.0}) {
+        const double centre = CentralGreen(ideal, radius);
+        for (const Photograph *other : {&tight, &loose}) {
+            const double seen = CentralGreen(*other, radius);
+            QVERIFY2(std::abs(seen - centre) < 5,
+                     qPrintable(QStringLiteral("within %1 mm: %2 against %3")
+                                    .arg(radius).arg(seen).arg(centre)));
+        }
+    }
+    const double thin = EdgeBandWidth(tight);
+    const double moderate = EdgeBandWidth(ideal);
+    const double wide = EdgeBandWidth(loose);
+    QVERIFY2(thin < 0.6 * moderate && wide > 1.6 * moderate,
+             qPrintable(QStringLiteral("%1, %2, %3 mm").arg(thin).arg(moderate).arg(wide)));
 }
 
 void tst_FitPhoto::descriptionsAreSingleDistinctSentences()

@@ -79,7 +79,7 @@ class ModalScript : public QObject
 public:
     using Action = std::function<void(QWidget *)>;
 
-    // A window of the program, by object name.
+    // A window of the program by object name, or a dialog of Qt's by class.
     ModalScript &window(const char *name, Action action)
     {
         m_steps.push_back({QString::fromLatin1(name), std::move(action)});
@@ -137,7 +137,7 @@ private:
             return false;
         if (step.window.isEmpty())
             return qobject_cast<QMessageBox *>(modal) != nullptr;
-        return modal->objectName() == step.window;
+        return modal->objectName() == step.window || modal->inherits(qPrintable(step.window));
     }
 
     void poll(std::size_t index, QDeadlineTimer deadline)

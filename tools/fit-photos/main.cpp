@@ -1,15 +1,22 @@
-// Writes the six reference photographs as JPEG files, and optionally a contact
-// sheet of them. Usage: fit-photos <output folder> [contact-sheet.png]
+// Writes the six reference photographs as JPEG files, optionally a contact sheet
+// of them, and prints what each shows as Markdown tables: measured in the model
+// that drew it, and on the pixels of the file written.
+// Usage: fit-photos <output folder> [contact-sheet.png]
 
-#include "scenes.h"
+#include "fluorescein/fit_figures.h"
+#include "fluorescein/reference_scenes.h"
 
 #include <QDir>
 #include <QFont>
 #include <QGuiApplication>
 #include <QImageWriter>
+#include <QLineF>
 #include <QPainter>
 
+#include <array>
+#include <cmath>
 #include <cstdio>
+#include <numbers>
 
 namespace {
 
@@ -63,6 +70,105 @@ QImage contactSheet(const QStringList &paths, const QStringList &names)
     return sheet;
 }
 
+// The same quantities as a practitioner sees them, on the green of the written
+// file: the mean and spread within 1 mm of the lens centre, and the bright band
+// at the lens edge along each half-meridian (averaged over a few degrees), as
+// wide as it is above half way from the film inside it to its peak.
+struct PixelFigures
+{
+    double centre = 0;
+    double spread = 0;
+    std::array<double, 4> band{};
+    std::array<double, 4> peak{};
+};
+
+PixelFigures measurePixels(const QImage &photo, const FitModel &fit)
+{
+    PixelFigures figures;
+    const double perMm = ReferencePixelsPerMm;
+    const QPointF centre = PictureAt(fit.lensCentre, photo.size());
+    double sum = 0;
+    double squares = 0;
+    int count = 0;
+    for (int y = 0; y < photo.height(); ++y) {
+        for (int x = 0; x < photo.width(); ++x) {
+            if (QLineF(centre, QPointF(x + 0.5, y + 0.5)).length() <= perMm) {
+                const double green = qGreen(photo.pixel(x, y));
+                sum += green;
+                squares += green * green;
+                ++count;
+            }
+        }
+    }
+    figures.centre = sum / count;
+    figures.spread = std::sqrt(squares / count - figures.centre * figures.centre);
+
+    const double edge = fit.lens.radius();
+    for (std::size_t side = 0; side < Sides.size(); ++side) {
+        const double direction = std::atan2(Sides[side].y(), Sides[side].x());
+        auto green = [&](double r) {
+            double total = 0;
+            for (int step = -8; step <= 8; ++step) {
+                const double angle = direction + step * 0.5 * std::numbers::pi / 180;
+                const QPointF at = centre + QPointF(std::cos(angle), std::sin(angle)) * r * perMm;
+                total += qGreen(photo.pixel(int(std::floor(at.x())), int(std::floor(at.y()))));
+            }
+            return total / 17;
+        };
+        double peakAt = edge;
+        for (double r = edge - 1; r <= edge + 0.4; r += 0.01) {
+            if (green(r) > figures.peak[side]) {
+                figures.peak[side] = green(r);
+                peakAt = r;
+            }
+        }
+        const double half = (figures.peak[side] + green(edge - 1.2)) / 2;
+        double inner = peakAt;
+        double outer = peakAt;
+        while (green(inner - 0.005) >= half && inner > edge - 2)
+            inner -= 0.005;
+        while (green(outer + 0.005) >= half && outer < edge + 1)
+            outer += 0.005;
+        figures.band[side] = outer - inner;
+    }
+    return figures;
+}
+
+void printHeader()
+{
+    std::printf("Half brightness at %.1f µm of film; a 20 µm film is %.0f %% as bright "
+                "as a thick pool.\n\n",
+                HalfBrightnessFilm(), 100 * FilmBrightness(20));
+    std::printf("| Photograph | Base curve | Edge lift | Centre µm | At 3 mm, left / right µm "
+                "| At 3 mm, up / down µm "
+                "| Edge band at half brightness, mm, left / right / up / down | Bubble mm |\n");
+    std::printf("|---|---:|---:|---:|---:|---:|---:|---:|\n");
+}
+
+void printPixelHeader()
+{
+    std::printf("\n| Photograph | Centre green "
+                "| Edge band at half its peak, mm, left / right / up / down | Its peak green |\n");
+    std::printf("|---|---:|---:|---:|\n");
+}
+
+void printPixelRow(const QString &name, const PixelFigures &f)
+{
+    std::printf("| `%s` | %.1f ± %.1f | %.2f / %.2f / %.2f / %.2f | %.0f / %.0f / %.0f / %.0f |\n",
+                qPrintable(name), f.centre, f.spread, f.band[0], f.band[1], f.band[2],
+                f.band[3], f.peak[0], f.peak[1], f.peak[2], f.peak[3]);
+}
+
+void printRow(const Scene &scene, const FitFigures &f)
+{
+    std::printf("| `%s` | %.2f | %.3f | %.1f | %.1f / %.1f | %.1f / %.1f "
+                "| %.2f / %.2f / %.2f / %.2f | %s |\n",
+                qPrintable(scene.name), scene.fit.lens.baseCurve, scene.fit.lens.edgeLift,
+                f.centre, f.atThree[0], f.atThree[1], f.atThree[2], f.atThree[3],
+                f.edgeBand[0], f.edgeBand[1], f.edgeBand[2], f.edgeBand[3],
+                f.bubble > 0 ? qPrintable(QString::number(f.bubble, 'f', 2)) : "none");
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -78,13 +184,21 @@ int main(int argc, char *argv[])
     const QDir output(args[1]);
     QStringList paths;
     QStringList names;
-    for (const Scene &scene : FitScenes()) {
+    const std::vector<Scene> scenes = ReferenceScenes();
+    printHeader();
+    SlitLampCamera camera;
+    for (const Scene &scene : scenes) {
+        const TearLayer tears(scene.fit);
         const QString path = output.filePath(scene.name + QStringLiteral(".jpg"));
-        if (!writeJpeg(RenderPhoto(scene), path))
+        if (!writeJpeg(camera.photograph(tears, ReferenceSize), path))
             return 1;
+        printRow(scene, MeasureFit(tears));
         paths << path;
         names << scene.name;
     }
+    printPixelHeader();
+    for (std::size_t i = 0; i < scenes.size(); ++i)
+        printPixelRow(names[int(i)], measurePixels(QImage(paths[int(i)]), scenes[i].fit));
     // Quality 0 asks for the strongest compression.
     if (args.size() == 3 && !contactSheet(paths, names).save(args[2], "png", 0)) {
         std::fprintf(stderr, "%s: could not write\n", qPrintable(args[2]));

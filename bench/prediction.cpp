@@ -1,0 +1,115 @@
+// The time to predict the fluorescein pattern of a trial lens: settling the lens
+// on the cornea, rendering the photograph at the size of frmCentral's picture
+// (imgA, 4692 x 3012 twips) at 100 % and 200 %, and the profiles and figures a
+// window shows beside it.
+//
+//   zarnu_bench_prediction [RUNS]
+//
+// Prints the first run of the process and the median of RUNS more, in ms of
+// wall-clock time, and the median of the thread's CPU time: on a shared machine
+// the difference is the time spent waiting for a processor.
+
+#include "fluorescein/predicted_fit.h"
+
+#include <QElapsedTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <functional>
+#include <vector>
+
+namespace {
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// A lens 0.10 mm steeper than flat K on a slightly toric cornea.
+TrialFit typicalFit()
+{
+    TrialFit fit;
+    fit.flatK = 7.85;
+    fit.steepK = 7.70;
+    fit.baseCurve = 7.75;
+    fit.diameter = 9.60;
+    fit.edgeLiftIndex = 2;
+    return fit;
+}
+
+double cpuMilliseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
+void report(const char *what, int runs, const std::function<void()> &work)
+{
+    std::vector<double> times;
+    std::vector<double> cpu;
+    for (int i = 0; i <= runs; ++i) {
+        QElapsedTimer clock;
+        const double cpuBefore = cpuMilliseconds();
+        clock.start();
+        work();
+        times.push_back(clock.nsecsElapsed() / 1e6);
+        cpu.push_back(cpuMilliseconds() - cpuBefore);
+    }
+    const double first = times.front();
+    times.erase(times.begin());
+    cpu.erase(cpu.begin());
+    std::printf("%-44s %9.2f %9.2f %9.2f %9.2f %9.2f\n", what, first, median(times),
+                *std::min_element(times.begin(), times.end()),
+                *std::max_element(times.begin(), times.end()), median(cpu));
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 21;
+    const QSize normal(313, 201); // imgA at 96 dpi
+    const QSize doubled = normal * 2;
+    const TrialFit fit = typicalFit();
+    const std::optional<PredictedFit> prediction = PredictedFit::of(fit);
+
+    std::printf("%-44s %9s %9s %9s %9s %9s\n", "ms", "first", "median", "least", "most",
+                "cpu");
+    report("settle the lens (PredictedFit::of)", runs, [&] { PredictedFit::of(fit); });
+    for (const QSize size : {normal, doubled}) {
+        const int percent = size == normal ? 100 : 200;
+        report(qPrintable(QStringLiteral("render at %1 %, a new camera").arg(percent)), runs, [&] {
+            SlitLampCamera camera;
+            prediction->render(camera, size);
+        });
+        SlitLampCamera camera;
+        report(qPrintable(QStringLiteral("render at %1 %, the camera kept").arg(percent)), runs,
+               [&] { prediction->render(camera, size); });
+    }
+    report("profiles and figures", runs, [&] {
+        prediction->horizontalProfile();
+        prediction->verticalProfile();
+        prediction->figures();
+    });
+    for (const QSize size : {normal, doubled}) {
+        const QString what = QStringLiteral("whole prediction at %1 %, the camera kept")
+                                 .arg(size == normal ? 100 : 200);
+        SlitLampCamera camera;
+        report(qPrintable(what), runs, [&] {
+            const std::optional<PredictedFit> p = PredictedFit::of(fit);
+            p->render(camera, size);
+            p->horizontalProfile();
+            p->verticalProfile();
+            p->figures();
+        });
+    }
+    std::printf("first: the first run in the process; median, least and most of the next %d; "
+                "cpu: their median CPU time\n",
+                runs);
+    return 0;
+}

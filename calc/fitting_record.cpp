@@ -1,0 +1,225 @@
+#include "calc/fitting_record.h"
+
+#include "calc/numeric_fields.h"
+
+namespace {
+
+// Only a fault elsewhere could put the grade off the scale; the record then
+// says so rather than name a grade that does not exist.
+const QString GradeOffScale = QStringLiteral("off the scale");
+
+QString millimetres(const FittingValue &value)
+{
+    return FormatTwoPlaces(value) + QStringLiteral(" mm");
+}
+
+QString millimetres(double value)
+{
+    return FormatTwoPlaces(value) + QStringLiteral(" mm");
+}
+
+// "+2.50 D", "-3.00 D", and "0.00 D" without a sign.
+QString dioptres(const QString &twoPlaces)
+{
+    const bool signed_ = twoPlaces.startsWith(u'-') || twoPlaces == FormatTwoPlaces(0.0);
+    return (signed_ ? QString() : QStringLiteral("+")) + twoPlaces + QStringLiteral(" D");
+}
+
+QString dioptres(const FittingValue &value)
+{
+    return dioptres(FormatTwoPlaces(value));
+}
+
+QString dioptres(double value)
+{
+    return dioptres(FormatTwoPlaces(value));
+}
+
+QString grade(double edgeLiftIndex)
+{
+    return EdgeLiftName(edgeLiftIndex).value_or(GradeOffScale);
+}
+
+QString reading(const QString &name, const KReading &reading)
+{
+    const QString typed = reading.typed.trimmed();
+    if (reading.radius == reading.typed)
+        return name + QStringLiteral(": ") + typed + QStringLiteral(" mm");
+    return name + QStringLiteral(": ") + typed + QStringLiteral(" D, converted to ")
+           + reading.radius.trimmed() + QStringLiteral(" mm");
+}
+
+const QString Referral =
+    QStringLiteral("referred to the consultant of the authorized Zarnu distributor");
+
+QString centralFit(const FittingRecord::CentralFitChoice &choice)
+{
+    const QString step = QStringLiteral("refit with a trial lens ") + millimetres(0.10);
+    const QString baseCurve = QStringLiteral(", B.C. ") + millimetres(choice.baseCurve);
+    switch (choice.fit) {
+    case CentralFit::Flat:
+        return QStringLiteral("Central fit like the \"flat centrally\" photograph: ") + step
+               + QStringLiteral(" steeper") + baseCurve;
+    case CentralFit::Steep:
+        return QStringLiteral("Central fit like the \"steep centrally\" photograph: ") + step
+               + QStringLiteral(" flatter") + baseCurve;
+    case CentralFit::ToricCornea:
+        return QStringLiteral("Central fit like the \"back surface toric\" photograph: ")
+               + Referral;
+    case CentralFit::NotChosen:
+        return QStringLiteral("No central fit photograph chosen: ") + Referral;
+    }
+    Q_UNREACHABLE();
+}
+
+QString periphery(const FittingRecord::PeripheryChoice &choice)
+{
+    const QString now = grade(choice.edgeLiftIndex);
+    switch (choice.fit) {
+    case PeripheralFit::Tight:
+        return QStringLiteral("Periphery like the \"tight peripherally\" photograph: edge lift "
+                              "increased one grade, to ")
+               + now;
+    case PeripheralFit::Loose:
+        return QStringLiteral("Periphery like the \"loose peripherally\" photograph: edge lift "
+                              "decreased one grade, to ")
+               + now;
+    case PeripheralFit::Good:
+        return QStringLiteral("Periphery like the \"good fit\" photograph: edge lift kept, ") + now;
+    case PeripheralFit::NotChosen:
+        return QStringLiteral("No periphery photograph chosen: edge lift kept, ") + now;
+    }
+    Q_UNREACHABLE();
+}
+
+QStringList linesOf(const FittingRecord::Step &step)
+{
+    struct Lines
+    {
+        QStringList operator()(const FittingRecord::Keratometry &k) const
+        {
+            return {reading(QStringLiteral("Flat K"), k.flatK),
+                    reading(QStringLiteral("Steep K"), k.steepK),
+                    QStringLiteral("Proposed trial base curve: ") + millimetres(k.proposal)};
+        }
+        QStringList operator()(const FittingRecord::TrialLens &lens) const
+        {
+            return {QStringLiteral("Trial lens %1: B.C. ").arg(lens.number)
+                    + millimetres(lens.baseCurve) + QStringLiteral(", power ")
+                    + dioptres(lens.power) + QStringLiteral(", diameter ")
+                    + millimetres(lens.diameter) + QStringLiteral(", edge lift ")
+                    + grade(lens.edgeLiftIndex)};
+        }
+        QStringList operator()(const FittingRecord::AfterBlink &answer) const
+        {
+            return {QStringLiteral("After blink, like the ideal fit photograph: ")
+                    + (answer.matches ? QStringLiteral("Yes") : QStringLiteral("No"))};
+        }
+        QStringList operator()(const FittingRecord::CentralFitChoice &choice) const
+        {
+            return {centralFit(choice)};
+        }
+        QStringList operator()(const FittingRecord::PeripheryChoice &choice) const
+        {
+            return {periphery(choice)};
+        }
+        QStringList operator()(const FittingRecord::OverRefraction &applied) const
+        {
+            return {QStringLiteral("Over-refraction ")
+                    + dioptres(FittingValue::fromText(applied.typed)) + QStringLiteral(" on ")
+                    + dioptres(applied.powerBefore) + QStringLiteral(": power ")
+                    + dioptres(applied.power)};
+        }
+    };
+    return std::visit(Lines{}, step);
+}
+
+} // namespace
+
+void FittingRecord::proposalMade(const KReading &flatK, const KReading &steepK, double proposal)
+{
+    m_pendingProposal = Keratometry{flatK, steepK, proposal};
+}
+
+void FittingRecord::beginFitting()
+{
+    m_steps.clear();
+    m_trialLenses = 0;
+    m_lensToOrder.reset();
+}
+
+void FittingRecord::proposalTaken()
+{
+    if (m_pendingProposal)
+        m_steps.emplace_back(*m_pendingProposal);
+}
+
+void FittingRecord::trialLensEntered(const FittingState &state)
+{
+    m_steps.emplace_back(TrialLens{++m_trialLenses, state.BaseCurve, state.Power, state.Diameter,
+                                   state.EdgeLiftIndex});
+}
+
+void FittingRecord::afterBlinkAnswered(bool matches)
+{
+    m_steps.emplace_back(AfterBlink{matches});
+}
+
+void FittingRecord::centralFitChosen(CentralFit fit, const FittingState &state)
+{
+    m_steps.emplace_back(CentralFitChoice{fit, state.BaseCurve});
+}
+
+void FittingRecord::peripheryChosen(PeripheralFit fit, const FittingState &state)
+{
+    m_steps.emplace_back(PeripheryChoice{fit, state.EdgeLiftIndex});
+}
+
+void FittingRecord::overRefractionApplied(const QString &typed, const FittingValue &powerBefore,
+                                          const FittingState &state)
+{
+    const double power = state.Power.toNumber().value_or(0.0);
+    m_steps.emplace_back(OverRefraction{typed, powerBefore, power});
+    m_lensToOrder = LensToOrder{state.BaseCurve, state.Diameter, power, state.EdgeLiftIndex};
+}
+
+QStringList FittingRecordSteps(const FittingRecord &record)
+{
+    QStringList lines;
+    for (const FittingRecord::Step &step : record.steps())
+        lines += linesOf(step);
+    return lines;
+}
+
+QList<std::pair<QString, QString>> LensToOrderParameters(const FittingRecord &record)
+{
+    const std::optional<FittingRecord::LensToOrder> &lens = record.lensToOrder();
+    if (!lens)
+        return {};
+    return {{QStringLiteral("Base curve"), millimetres(lens->baseCurve)},
+            {QStringLiteral("Diameter"), millimetres(lens->diameter)},
+            {QStringLiteral("Power"), dioptres(lens->power)},
+            {QStringLiteral("Edge lift"), grade(lens->edgeLiftIndex)}};
+}
+
+QString LensToOrderText(const FittingRecord &record)
+{
+    const std::optional<FittingRecord::LensToOrder> &lens = record.lensToOrder();
+    if (!lens)
+        return {};
+    return QStringLiteral("Lens to order: B.C. ") + millimetres(lens->baseCurve)
+           + QStringLiteral(", diameter ") + millimetres(lens->diameter)
+           + QStringLiteral(", power ") + dioptres(lens->power) + QStringLiteral(", edge lift ")
+           + grade(lens->edgeLiftIndex);
+}
+
+QString FittingRecordText(const FittingRecord &record)
+{
+    QStringList lines = FittingRecordSteps(record);
+    if (const QString lens = LensToOrderText(record); !lens.isEmpty())
+        lines << lens;
+    QString text = lines.join(u'\n');
+    if (!text.isEmpty())
+        text += u'\n';
+    return text;
+}

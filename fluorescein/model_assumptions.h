@@ -1,0 +1,24 @@
+#pragma once
+
+// What the model of the tear layer assumes where a fitting gives no figure. The
+// reference photographs show this typical eye, and a prediction assumes it too,
+// so that the two compare; a window that shows a prediction shows these beside it.
+
+#include <array>
+
+struct ModelAssumptions
+{
+    double asphericity;  // Q of the cornea: it flattens towards its edge
+    bool withTheRule;    // the steeper of two K readings lies in the vertical meridian
+    // Axial edge lift of each grade, in mm, in the order of the edge lift scale
+    // ("Flat 2.0" first): Standard, and a fixed step per unit of the grade's name.
+    std::array<double, 5> edgeLift;
+    double opticZoneMargin; // the optic zone is this much smaller than the lens, mm
+    double rideLow;      // the lens centre below the corneal apex, mm
+    double restFilm;     // the tears left where the lens rests on the cornea, µm
+    double visibleFilm;  // thinner films look dark in the photograph: bearing, µm
+};
+
+inline constexpr ModelAssumptions Assumed{
+    -0.25, true, {0.18, 0.14, 0.10, 0.08, 0.06}, 1.6, 0.25, 4, 20,
+};

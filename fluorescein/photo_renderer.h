@@ -1,0 +1,57 @@
+#pragma once
+
+// Turns a model of an eye wearing a rigid lens into what a slit-lamp camera sees
+// under cobalt-blue light through a yellow barrier filter: fluorescein glowing
+// in the tears over a dark eye. Every photograph comes from the same eye and
+// the same camera; only the fit differs.
+
+#include "fluorescein/tear_layer.h"
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+#include <memory>
+
+struct Scene
+{
+    QString name;
+    FitModel fit;
+};
+
+// The size of the reference photographs, at which the camera takes in
+// ReferencePixelsPerMm; another size shows the same field, stretched to fill it.
+inline constexpr QSize ReferenceSize(672, 448);
+inline constexpr double ReferencePixelsPerMm = 34;
+
+class SlitLampCamera
+{
+public:
+    SlitLampCamera();
+    ~SlitLampCamera();
+    SlitLampCamera(const SlitLampCamera &) = delete;
+    SlitLampCamera &operator=(const SlitLampCamera &) = delete;
+
+    // The photograph of the fit that the tears come from. The camera keeps what
+    // does not depend on the fit (the eye, its lids, the light, the grain) for
+    // the last size it took: another photograph of that size costs only the lens.
+    QImage photograph(const TearLayer &tears, QSize size);
+
+private:
+    struct Backdrop;
+    std::unique_ptr<Backdrop> m_backdrop;
+};
+
+// Where a point of the eye, in mm from its corneal apex, lies in a picture of
+// this size, in pixels from its top left corner.
+QPointF PictureAt(QPointF fromApex, QSize size);
+
+// One photograph with a camera of its own.
+QImage RenderPhoto(const Scene &scene, QSize size = ReferenceSize);
+
+// How bright a film of fluorescein looks in the photograph, over the iris in the
+// middle of the beam: 0 for no film, 1 for a thick pool, on the encoded green.
+double FilmBrightness(double micrometres);
+
+// The film that looks half as bright as a thick pool.
+double HalfBrightnessFilm();

@@ -1,0 +1,76 @@
+#pragma once
+
+// The fluorescein pattern that a trial lens should give on a cornea, from the
+// model and the camera of the reference photographs: a prediction to compare with
+// the eye, never a substitute for it.
+//
+//   K readings, trial lens -> PredictedFit::of -> render, profiles, figures
+
+#include "fluorescein/fit_figures.h"
+#include "fluorescein/photo_renderer.h"
+
+#include <optional>
+#include <vector>
+
+struct TrialFit
+{
+    double flatK = 7.80;  // the two keratometry readings, as radii in mm
+    double steepK = 7.80;
+    double baseCurve = 7.80;
+    double diameter = 9.60;
+    int edgeLiftIndex = 2; // position in the edge lift scale, 0 ("Flat 2.0") to 4
+    double asphericity = Assumed.asphericity;
+};
+
+// A stretch of a meridian, in mm from the lens centre: negative is left or up.
+struct Zone
+{
+    double from;
+    double to;
+};
+
+struct PredictedFigures
+{
+    double centralClearance = 0; // µm under the lens centre
+    double edgeClearance = 0;    // µm under the lens edge, the mean around it
+    double edgeClearanceLeast = 0;
+    double edgeClearanceMost = 0;
+    // Where the film is thinner than Assumed.visibleFilm: the lens bears there.
+    std::vector<Zone> horizontalBearing;
+    std::vector<Zone> verticalBearing;
+};
+
+class PredictedFit
+{
+public:
+    // Nothing for readings or a lens outside the ranges below, or not numbers.
+    static std::optional<PredictedFit> of(const TrialFit &fit);
+
+    // The eye of the reference photographs wearing this lens.
+    const Scene &scene() const { return m_scene; }
+    const TearLayer &tears() const { return m_tears; }
+
+    // In the camera of the reference photographs, its field stretched to any
+    // size. A camera kept between predictions makes the next one cheaper.
+    QImage render(SlitLampCamera &camera, QSize size) const;
+
+    // The film along the horizontal and the vertical meridian through the lens
+    // centre, from edge to edge, every `step` mm.
+    std::vector<FilmPoint> horizontalProfile(double step = 0.05) const;
+    std::vector<FilmPoint> verticalProfile(double step = 0.05) const;
+
+    PredictedFigures figures() const;
+
+private:
+    explicit PredictedFit(const Scene &scene);
+
+    Scene m_scene;
+    TearLayer m_tears;
+};
+
+// What the model takes, in mm: corneal lenses on corneas from about 52 D to
+// 36 D. Beyond, a lens would reach the limbus, which the model has not.
+inline constexpr double LeastRadius = 6.50; // K readings and base curve
+inline constexpr double MostRadius = 9.50;
+inline constexpr double LeastDiameter = 7.50;
+inline constexpr double MostDiameter = 10.50;

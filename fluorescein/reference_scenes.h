@@ -1,0 +1,10 @@
+#pragma once
+
+// The six reference photographs: one eye, one camera, six fits.
+
+#include "fluorescein/photo_renderer.h"
+
+#include <vector>
+
+// In the order the program lists them, each named after its photograph.
+std::vector<Scene> ReferenceScenes();

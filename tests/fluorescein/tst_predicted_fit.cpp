@@ -1,0 +1,240 @@
+#include "fluorescein/predicted_fit.h"
+#include "fluorescein/reference_scenes.h"
+
+#include <QTest>
+
+#include <cmath>
+#include <limits>
+
+Q_DECLARE_METATYPE(TrialFit)
+
+class tst_PredictedFit : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void onKLeavesAThinEvenFilm_data();
+    void onKLeavesAThinEvenFilm();
+    void steeperAddsCentralClearance_data();
+    void steeperAddsCentralClearance();
+    void flatterBearsAtTheApex();
+    void toricCorneaBearsAlongTheFlatMeridian();
+    void moreEdgeLiftWidensTheEdgeBand();
+    void idealFitLooksLikeItsPhotograph();
+    void readingsCarryNoAxis();
+    void refusesWhatTheModelCannotTake_data();
+    void refusesWhatTheModelCannotTake();
+};
+
+namespace {
+
+TrialFit Fit(double flatK, double steepK, double baseCurve, int edgeLiftIndex = 2)
+{
+    TrialFit fit;
+    fit.flatK = flatK;
+    fit.steepK = steepK;
+    fit.baseCurve = baseCurve;
+    fit.edgeLiftIndex = edgeLiftIndex;
+    return fit;
+}
+
+double Film(const PredictedFit &prediction, QPointF at)
+{
+    return prediction.tears().thickness(at);
+}
+
+bool Covers(const std::vector<Zone> &zones, double mm)
+{
+    for (const Zone &zone : zones) {
+        if (zone.from <= mm && mm <= zone.to)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+void tst_PredictedFit::onKLeavesAThinEvenFilm_data()
+{
+    QTest::addColumn<double>("k");
+    QTest::newRow("steep cornea") << 7.40;
+    QTest::newRow("average cornea") << 7.80;
+    QTest::newRow("flat cornea") << 8.20;
+}
+
+// A lens on K, alignment: a thin film over the whole centre that just shows,
+// without a pool, and it rests out at the optic zone edge.
+void tst_PredictedFit::onKLeavesAThinEvenFilm()
+{
+    QFETCH(double, k);
+    const auto prediction = PredictedFit::of(Fit(k, k, k));
+    QVERIFY(prediction);
+    const PredictedFigures figures = prediction->figures();
+    QVERIFY2(figures.centralClearance > Assumed.visibleFilm && figures.centralClearance < 35,
+             qPrintable(QString::number(figures.centralClearance)));
+    for (const QPointF at : {QPointF(-2, 0), QPointF(2, 0), QPointF(0, -2), QPointF(0, 2)})
+        QVERIFY(std::abs(Film(*prediction, at) - figures.centralClearance) < 5);
+    QVERIFY(!Covers(figures.horizontalBearing, 0));
+    QVERIFY(Covers(figures.horizontalBearing, 3.9) && Covers(figures.verticalBearing, -3.9));
+}
+
+void tst_PredictedFit::steeperAddsCentralClearance_data()
+{
+    QTest::addColumn<double>("k");
+    QTest::addColumn<double>("baseCurve");
+    QTest::addColumn<double>("least");
+    QTest::addColumn<double>("most");
+    QTest::newRow("7.40 cornea, on K") << 7.40 << 7.40 << 15.0 << 20.0;
+    QTest::newRow("7.80 cornea, on K") << 7.80 << 7.80 << 15.0 << 20.0;
+    QTest::newRow("7.80 cornea, already steep") << 7.80 << 7.60 << 15.0 << 20.0;
+    QTest::newRow("8.20 cornea, on K: a flatter sphere gains less") << 8.20 << 8.20 << 14.0 << 16.0;
+}
+
+// 0.10 mm steeper, the lens still rests at its optic zone edge, so its apex
+// rises by the difference of the two spheres' sags there: 15-20 µm on a
+// typical cornea.
+void tst_PredictedFit::steeperAddsCentralClearance()
+{
+    QFETCH(double, k);
+    QFETCH(double, baseCurve);
+    QFETCH(double, least);
+    QFETCH(double, most);
+    const auto lens = PredictedFit::of(Fit(k, k, baseCurve));
+    const auto steeper = PredictedFit::of(Fit(k, k, baseCurve - 0.10));
+    const double added = steeper->figures().centralClearance - lens->figures().centralClearance;
+    QVERIFY2(added >= least && added <= most, qPrintable(QString::number(added)));
+    const double zone = lens->scene().fit.lens.opticZone / 2;
+    const double sags = 1000 * (SphereSag(baseCurve - 0.10, zone) - SphereSag(baseCurve, zone));
+    QVERIFY2(std::abs(added - sags) < 1, qPrintable(QString::number(sags)));
+}
+
+// 0.10 mm flatter than K it rests on the apex: the film is thinnest there,
+// dark, and clears towards the optic zone edge.
+void tst_PredictedFit::flatterBearsAtTheApex()
+{
+    const auto prediction = PredictedFit::of(Fit(7.80, 7.80, 7.90));
+    const PredictedFigures figures = prediction->figures();
+    QVERIFY2(figures.centralClearance < 15, qPrintable(QString::number(figures.centralClearance)));
+    for (const QPointF at : {QPointF(-1.5, 0), QPointF(1.5, 0), QPointF(0, -1.5), QPointF(0, 1.5)})
+        QVERIFY(Film(*prediction, at) > figures.centralClearance);
+    QVERIFY(Covers(figures.horizontalBearing, 0) && Covers(figures.verticalBearing, 0));
+    // Much flatter, it rests on nothing but the apex.
+    const auto flat = PredictedFit::of(Fit(7.80, 7.80, 8.15));
+    QVERIFY(std::abs(flat->figures().centralClearance - Assumed.restFilm) < 0.3);
+}
+
+// A spherical lens on a with-the-rule cornea bears along the flat horizontal
+// meridian and clears along the steep vertical one.
+void tst_PredictedFit::toricCorneaBearsAlongTheFlatMeridian()
+{
+    const auto prediction = PredictedFit::of(Fit(7.95, 7.40, 7.95));
+    const PredictedFigures figures = prediction->figures();
+    QVERIFY(Film(*prediction, {-3, 0}) < Assumed.visibleFilm);
+    QVERIFY(Film(*prediction, {3, 0}) < Assumed.visibleFilm);
+    QVERIFY(Film(*prediction, {0, -3}) > 2.5 * Assumed.visibleFilm);
+    QVERIFY(Film(*prediction, {0, 3}) > 2.5 * Assumed.visibleFilm);
+    // Dark left and right of the centre, none of it on the vertical meridian.
+    QVERIFY(Covers(figures.horizontalBearing, -3) && Covers(figures.horizontalBearing, 3));
+    QVERIFY(figures.verticalBearing.empty());
+}
+
+// Down the scale, from "Steep -1.0" to "Flat 2.0", every grade lifts the edge
+// further: more clearance there and a wider bright band.
+void tst_PredictedFit::moreEdgeLiftWidensTheEdgeBand()
+{
+    double band = std::numeric_limits<double>::max();
+    double clearance = std::numeric_limits<double>::max();
+    for (int index = 0; index < int(Assumed.edgeLift.size()); ++index) {
+        const auto prediction = PredictedFit::of(Fit(7.80, 7.80, 7.80, index));
+        const double widths = EdgeBand(prediction->tears(), {-1, 0})
+                              + EdgeBand(prediction->tears(), {0, 1});
+        const double edge = prediction->figures().edgeClearance;
+        QVERIFY2(widths < band && edge < clearance, qPrintable(QString::number(index)));
+        QVERIFY(widths > 0);
+        band = widths;
+        clearance = edge;
+    }
+}
+
+// The prediction sees through the camera of the reference photographs: the
+// ideal fit's lens on its eye is its photograph, at any size.
+void tst_PredictedFit::idealFitLooksLikeItsPhotograph()
+{
+    const Scene ideal = ReferenceScenes().front();
+    QCOMPARE(ideal.name, QStringLiteral("ideal_fit"));
+    const auto prediction = PredictedFit::of(Fit(7.80, 7.80, 7.80));
+    SlitLampCamera camera;
+    QCOMPARE(prediction->render(camera, ReferenceSize), RenderPhoto(ideal));
+    QCOMPARE(prediction->render(camera, {313, 201}), RenderPhoto(ideal, {313, 201}));
+}
+
+void tst_PredictedFit::readingsCarryNoAxis()
+{
+    const auto forwards = PredictedFit::of(Fit(7.95, 7.40, 7.80));
+    const auto backwards = PredictedFit::of(Fit(7.40, 7.95, 7.80));
+    const Cornea &cornea = backwards->scene().fit.cornea;
+    QCOMPARE(cornea.flatRadius, 7.95);
+    QCOMPARE(cornea.steepRadius, 7.40);
+    QCOMPARE(backwards->figures().centralClearance, forwards->figures().centralClearance);
+}
+
+void tst_PredictedFit::refusesWhatTheModelCannotTake_data()
+{
+    QTest::addColumn<TrialFit>("fit");
+    QTest::addColumn<bool>("predicted");
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    auto with = [](auto change) {
+        TrialFit fit;
+        change(fit);
+        return fit;
+    };
+    QTest::newRow("typical") << TrialFit() << true;
+    QTest::newRow("smallest readings and lens") << with([](TrialFit &f) {
+        f.flatK = f.steepK = f.baseCurve = LeastRadius;
+        f.diameter = LeastDiameter;
+    }) << true;
+    QTest::newRow("largest") << with([](TrialFit &f) {
+        f.flatK = f.steepK = f.baseCurve = MostRadius;
+        f.diameter = MostDiameter;
+    }) << true;
+    QTest::newRow("steepest cornea under the largest lens") << with([](TrialFit &f) {
+        f.flatK = f.steepK = f.baseCurve = LeastRadius;
+        f.diameter = MostDiameter;
+    }) << true;
+    QTest::newRow("reading too steep") << with([](TrialFit &f) { f.steepK = 6.49; }) << false;
+    QTest::newRow("oblate cornea that ends within a large lens") << with([](TrialFit &f) {
+        f.flatK = f.steepK = f.baseCurve = LeastRadius;
+        f.diameter = MostDiameter;
+        f.asphericity = 0.5;
+    }) << false;
+    QTest::newRow("reading in dioptres") << with([](TrialFit &f) { f.flatK = 43; }) << false;
+    QTest::newRow("base curve not a number")
+        << with([nan](TrialFit &f) { f.baseCurve = nan; }) << false;
+    QTest::newRow("diameter infinite")
+        << with([](TrialFit &f) { f.diameter = std::numeric_limits<double>::infinity(); }) << false;
+    QTest::newRow("diameter too small") << with([](TrialFit &f) { f.diameter = 7.4; }) << false;
+    QTest::newRow("grade below the scale")
+        << with([](TrialFit &f) { f.edgeLiftIndex = -1; }) << false;
+    QTest::newRow("grade beyond the scale")
+        << with([](TrialFit &f) { f.edgeLiftIndex = 5; }) << false;
+}
+
+void tst_PredictedFit::refusesWhatTheModelCannotTake()
+{
+    QFETCH(TrialFit, fit);
+    QFETCH(bool, predicted);
+    const auto prediction = PredictedFit::of(fit);
+    QCOMPARE(prediction.has_value(), predicted);
+    if (!prediction)
+        return;
+    // Taken, the lens rests on the cornea and every figure is a number.
+    const PredictedFigures figures = prediction->figures();
+    QVERIFY(std::isfinite(figures.edgeClearance) && std::isfinite(figures.edgeClearanceMost));
+    QVERIFY(figures.centralClearance >= Assumed.restFilm - 0.5);
+    QVERIFY(figures.edgeClearanceLeast >= Assumed.restFilm - 0.5);
+    for (const FilmPoint &point : prediction->verticalProfile())
+        QVERIFY(std::isfinite(point.micrometres));
+}
+
+QTEST_GUILESS_MAIN(tst_PredictedFit)
+#include "tst_predicted_fit.moc"

@@ -1,0 +1,542 @@
+// The record of a fitting as the practitioner takes it away, on the offscreen
+// platform: the context menu every window shares, copying, printing to a PDF
+// through the print preview and the print dialog, and the About box.
+
+#include "packaging/version.h"
+#include "pictures/fit_picture.h"
+#include "ui/form.h"
+#include "tests/test_support.h"
+#include "tests/ui/gui_support.h"
+#include "tests/whole_fitting_record.h"
+
+#include <QClipboard>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <optional>
+
+class tst_RecordMenu : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void everyWindowHasTheMenu();
+    void menuOpensFromTheKeyboard_data();
+    void menuOpensFromTheKeyboard();
+    void aWindowAddsAnEntryOfItsOwn();
+    void disabledFieldHasTheWindowsMenu();
+    void wholeFittingIsCopied_data();
+    void wholeFittingIsCopied();
+    void nothingToCopyBeforeAFitting();
+    void ctrlCInAFieldCopiesItsSelection();
+    void orderCanBeSelectedWithoutATabStop();
+    void printsOnePageThroughTheDialogs();
+    void aboutBox_data();
+    void aboutBox();
+
+private:
+    // The whole fitting of WholeFittingRecord, numbers written with `point`;
+    // it ends back in the keratometry window. `inFinal` runs in the power
+    // adjustment window after the second OK.
+    void fitWholeFitting(const QString &point, const std::function<void(QWidget *)> &inFinal);
+
+    std::optional<Program> m_program;
+    std::optional<ScopedLocale> m_locale;
+};
+
+namespace {
+
+const QString CopyEntry = QStringLiteral("Copy fitting record");
+const QString PrintEntry = QString::fromUtf16(u"Print fitting record\u2026");
+const QString AboutEntry = QStringLiteral("About Zarnu Fitting Guide");
+
+QStringList entriesOf(const QMenu *menu)
+{
+    QStringList texts;
+    for (const QAction *action : menu->actions()) {
+        if (!action->isSeparator())
+            texts << action->text();
+    }
+    return texts;
+}
+
+// Runs `open`, which should show a context menu, and hands the menu to `use`,
+// which may pick an entry; if it picks none, the menu is closed. False if no
+// menu showed within the time.
+bool withContextMenu(const std::function<void()> &open, const std::function<void(QMenu *)> &use,
+                     int milliseconds = 2000)
+{
+    bool seen = false;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, &poll, [&] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        poll.stop();
+        seen = true;
+        use(menu);
+        if (menu->isVisible())
+            menu->close();
+    });
+    poll.start();
+    open();
+    return QTest::qWaitFor([&] { return seen; }, milliseconds);
+}
+
+void pick(QMenu *menu, const QString &entry)
+{
+    for (QAction *action : menu->actions()) {
+        if (action->text() == entry) {
+            QVERIFY2(action->isEnabled(), qPrintable(entry));
+            menu->setActiveAction(action);
+            QTest::keyClick(menu, Qt::Key_Return);
+            return;
+        }
+    }
+    QFAIL(qPrintable(QStringLiteral("no entry ") + entry));
+}
+
+// Through the window, as the platform delivers it: Qt makes the context menu
+// event of the press there.
+void rightClick(QWidget *widget)
+{
+    QWidget *window = widget->window();
+    QTest::mouseClick(window->windowHandle(), Qt::RightButton, {},
+                      widget->mapTo(window, widget->rect().center()));
+}
+
+// Shortcuts act in the active window only.
+QWidget *activated(QWidget *window)
+{
+    window->activateWindow();
+    return QTest::qWaitForWindowActive(window) ? window : nullptr;
+}
+
+bool hasEntryStarting(const QStringList &entries, const QString &start)
+{
+    return std::any_of(entries.cbegin(), entries.cend(),
+                       [&start](const QString &entry) { return entry.startsWith(start); });
+}
+
+QString clipboardText()
+{
+    return QGuiApplication::clipboard()->text();
+}
+
+bool printSupportLoaded()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libQt6PrintSupport");
+}
+
+// A poppler tool's output; empty if it failed.
+QString poppler(const QString &tool, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(tool, arguments);
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+} // namespace
+
+void tst_RecordMenu::initTestCase()
+{
+    QApplication::setQuitOnLastWindowClosed(false);
+    quietOffscreenLimits();
+    // The program finds the print plugin beside itself; this test, in the tests' folder, is told.
+    QCoreApplication::addLibraryPath(QStringLiteral(ZARNU_PRINT_PLUGIN_BUILD_DIR));
+}
+
+void tst_RecordMenu::init()
+{
+    m_locale.emplace(QStringLiteral("en_US"));
+    m_program.emplace();
+    QGuiApplication::clipboard()->clear();
+}
+
+void tst_RecordMenu::cleanup()
+{
+    QVERIFY(closeAllWindows());
+    m_program.reset();
+    m_locale.reset();
+}
+
+void tst_RecordMenu::fitWholeFitting(const QString &point,
+                                     const std::function<void(QWidget *)> &inFinal)
+{
+    const auto n = [&point](QString text) { return text.replace(u'.', point); };
+    m_program->flow.start();
+    typeInto(controlOf<QLineEdit>("frmPrinc", "txtBC(0)"), n("43.00"));
+    typeInto(controlOf<QLineEdit>("frmPrinc", "txtBC(1)"), n("7.6"));
+    click(controlOf<QPushButton>("frmPrinc", "cmdOK"));
+    click(controlOf<QPushButton>("frmPrinc", "cmdNext"));
+
+    const auto trialLens = [&](const QString &power) {
+        typeInto(controlOf<QLineEdit>("frmCentral", "txtPow"), n(power));
+        typeInto(controlOf<QLineEdit>("frmCentral", "txtDiam"), n("9.6"));
+        chooseItem(controlOf<QComboBox>("frmCentral", "cboEdge"), QStringLiteral("Standard"));
+        click(controlOf<QPushButton>("frmCentral", "cmdNext"));
+    };
+    BoxSeen box;
+    for (const char *picture : {"imgE", "imgF", "imgG"}) {
+        trialLens(QStringLiteral("-3.00"));
+        ModalScript round;
+        round.window("frmChoose", [picture](QWidget *choose) {
+            click(choose->findChild<FitPicture *>(QLatin1String(picture)));
+            click(choose->findChild<QPushButton *>(QStringLiteral("cmdOK")));
+        }).box(&box).start();
+        click(controlOf<QPushButton>("frmCentral", "cmdNo"));
+        QVERIFY2(round.finished(), qPrintable(round.failure()));
+    }
+
+    trialLens(QStringLiteral("+2"));
+    ModalScript rest;
+    rest.window("frmChoose2", [](QWidget *choose2) {
+        click(choose2->findChild<QPushButton *>(QStringLiteral("cmdOK")));
+    }).box(&box).window("frmFinal", [&](QWidget *final) {
+        typeInto(final->findChild<QLineEdit *>(QStringLiteral("txtOR")), n("0.50"));
+        click(final->findChild<QPushButton *>(QStringLiteral("cmdOK")));
+        click(final->findChild<QPushButton *>(QStringLiteral("cmdOK")));
+        inFinal(final);
+        final->close();
+    }).start();
+    click(controlOf<QPushButton>("frmCentral", "cmdY"));
+    QVERIFY2(rest.finished(), qPrintable(rest.failure()));
+    QTRY_VERIFY(!openWindow("frmCentral"));
+}
+
+// The same entries in each of the five windows; in a text field after the
+// field's own.
+void tst_RecordMenu::everyWindowHasTheMenu()
+{
+    QStringList checked;
+    const auto check = [&checked](QWidget *window) {
+        const QStringList ours = {CopyEntry, PrintEntry, AboutEntry};
+        QVERIFY(withContextMenu([window] { rightClick(window); },
+                                [&ours](QMenu *menu) { QCOMPARE(entriesOf(menu), ours); }));
+        if (auto *field = window->findChild<QLineEdit *>()) {
+            QVERIFY(withContextMenu([field] { rightClick(field); }, [&ours](QMenu *menu) {
+                const QStringList entries = entriesOf(menu);
+                QVERIFY2(hasEntryStarting(entries, QStringLiteral("&Paste")),
+                         qPrintable(entries.join(u'|')));
+                QCOMPARE(entries.mid(entries.size() - ours.size()), ours);
+            }));
+        }
+        checked << window->objectName();
+    };
+    const auto checkAndClose = [&check](QWidget *window) {
+        check(window);
+        window->close();
+    };
+
+    m_program->flow.start();
+    check(openWindow("frmPrinc"));
+    m_program->flow.openCentral();
+    check(openWindow("frmCentral"));
+    ModalScript pictures;
+    pictures.window("frmChoose", checkAndClose).window("frmChoose2", checkAndClose)
+        .window("frmFinal", checkAndClose).start();
+    m_program->flow.openChoose();
+    m_program->flow.openChoose2();
+    m_program->flow.openFinal();
+    QVERIFY2(pictures.finished(), qPrintable(pictures.failure()));
+    QCOMPARE(checked,
+             QStringList({"frmPrinc", "frmCentral", "frmChoose", "frmChoose2", "frmFinal"}));
+}
+
+void tst_RecordMenu::menuOpensFromTheKeyboard_data()
+{
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+
+    QTest::newRow("Menu key") << Qt::Key_Menu << Qt::KeyboardModifiers();
+    QTest::newRow("Shift+F10") << Qt::Key_F10 << Qt::KeyboardModifiers(Qt::ShiftModifier);
+}
+
+// At the control that has the focus: in a text field its own menu, elsewhere
+// the window's.
+void tst_RecordMenu::menuOpensFromTheKeyboard()
+{
+    QFETCH(Qt::Key, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+
+    m_program->flow.start();
+    auto *field = controlOf<QLineEdit>("frmPrinc", "txtBC(0)");
+    field->setFocus();
+    QVERIFY(withContextMenu([&] { QTest::keyClick(field, key, modifiers); }, [&](QMenu *menu) {
+        QVERIFY(hasEntryStarting(entriesOf(menu), QStringLiteral("&Paste")));
+        QCOMPARE(entriesOf(menu).last(), AboutEntry);
+    }));
+    auto *ok = controlOf<QPushButton>("frmPrinc", "cmdOK");
+    ok->setFocus();
+    QVERIFY(withContextMenu([&] { QTest::keyClick(ok, key, modifiers); }, [&](QMenu *menu) {
+        QCOMPARE(entriesOf(menu), QStringList({CopyEntry, PrintEntry, AboutEntry}));
+    }));
+    // F10 alone and Shift+F9 are not the menu.
+    QVERIFY(!withContextMenu([&] { QTest::keyClick(ok, Qt::Key_F10); }, [](QMenu *) {}, 100));
+    QVERIFY(!withContextMenu([&] { QTest::keyClick(ok, Qt::Key_F9, Qt::ShiftModifier); },
+                             [](QMenu *) {}, 100));
+}
+
+namespace {
+
+// A window with an entry of its own, as a window adds one: after the
+// record's entries, its shortcut working anywhere in the window.
+class WindowWithEntry : public FormWindow
+{
+public:
+    static constexpr ControlSpec Controls[] = {
+        {"txtA", ControlKind::TextField, u"", {120, 120, 1000, 372}, Visibility::Shown, 0,
+         FontCategory::Default},
+    };
+    static constexpr FormSpec Form = {"frmTest", u"Test", 2000, 1000, Controls};
+
+    WindowWithEntry(const FittingRecord &record, int *triggered) : FormWindow(Form, record)
+    {
+        auto *own = new QAction(QStringLiteral("Show predicted fit"), this);
+        own->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F));
+        connect(own, &QAction::triggered, this, [triggered] { ++*triggered; });
+        addContextMenuEntry(own);
+    }
+};
+
+} // namespace
+
+void tst_RecordMenu::aWindowAddsAnEntryOfItsOwn()
+{
+    int triggered = 0;
+    auto *window = new WindowWithEntry(m_program->flow.record(), &triggered);
+    window->show();
+    QVERIFY(activated(window));
+    QVERIFY(withContextMenu([window] { rightClick(window); }, [](QMenu *menu) {
+        QCOMPARE(entriesOf(menu), QStringList({CopyEntry, PrintEntry,
+                                               QStringLiteral("Show predicted fit"), AboutEntry}));
+        pick(menu, QStringLiteral("Show predicted fit"));
+    }));
+    QTest::keyClick(window->findChild<QLineEdit *>(), Qt::Key_F,
+                    Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(triggered, 2);
+}
+
+// Qt shows no menu of a disabled control's own; the window's is there.
+void tst_RecordMenu::disabledFieldHasTheWindowsMenu()
+{
+    m_program->flow.start();
+    auto *field = controlOf<QLineEdit>("frmPrinc", "txtBC(0)");
+    field->setEnabled(false);
+    QVERIFY(withContextMenu([field] { rightClick(field); }, [](QMenu *menu) {
+        QCOMPARE(entriesOf(menu), QStringList({CopyEntry, PrintEntry, AboutEntry}));
+    }));
+}
+
+void tst_RecordMenu::wholeFittingIsCopied_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("point");
+
+    QTest::newRow("point") << "en_US" << ".";
+    QTest::newRow("comma") << "de_DE" << ",";
+}
+
+// By the shortcut in the power adjustment window, and afterwards by the menu
+// entry in the keratometry window: what was ordered stays in the record.
+void tst_RecordMenu::wholeFittingIsCopied()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, point);
+    const ScopedLocale pinned(locale);
+
+    QString byShortcut;
+    fitWholeFitting(point, [&](QWidget *final) {
+        QTest::keyClick(final->findChild<QLineEdit *>(QStringLiteral("txtOR")), Qt::Key_C,
+                        Qt::ControlModifier | Qt::ShiftModifier);
+        byShortcut = clipboardText();
+    });
+    QCOMPARE(byShortcut, WholeFittingRecord(point));
+
+    QGuiApplication::clipboard()->clear();
+    QVERIFY(activated(openWindow("frmPrinc")));
+    QVERIFY(withContextMenu([] { rightClick(openWindow("frmPrinc")); },
+                            [](QMenu *menu) { pick(menu, CopyEntry); }));
+    QCOMPARE(clipboardText(), WholeFittingRecord(point));
+
+    // A new fitting begins at the next Next, and its record with it.
+    click(controlOf<QPushButton>("frmPrinc", "cmdNext"));
+    QTest::keyClick(activated(openWindow("frmCentral")), Qt::Key_C,
+                    Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(clipboardText(), WholeFittingRecord(point).section(u'\n', 0, 2) + u'\n');
+}
+
+void tst_RecordMenu::nothingToCopyBeforeAFitting()
+{
+    m_program->flow.start();
+    QGuiApplication::clipboard()->setText(QStringLiteral("left alone"));
+    QTest::keyClick(activated(openWindow("frmPrinc")), Qt::Key_C,
+                    Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(clipboardText(), QStringLiteral("left alone"));
+    QVERIFY(withContextMenu([] { rightClick(openWindow("frmPrinc")); }, [](QMenu *menu) {
+        for (QAction *action : menu->actions()) {
+            if (action->text() == CopyEntry || action->text() == PrintEntry)
+                QVERIFY(!action->isEnabled());
+        }
+    }));
+}
+
+void tst_RecordMenu::ctrlCInAFieldCopiesItsSelection()
+{
+    fitWholeFitting(QStringLiteral("."), [](QWidget *) {});
+    auto *field = controlOf<QLineEdit>("frmPrinc", "txtBC(0)");
+    field->setFocus();
+    field->setSelection(0, 4);
+    QTest::keyClick(field, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(clipboardText(), QStringLiteral("7.85"));
+}
+
+// A line of the order can be selected with the mouse and copied, by Ctrl+C or
+// the menu; the labels take no Tab stop, so Tab still goes from OK to Close.
+void tst_RecordMenu::orderCanBeSelectedWithoutATabStop()
+{
+    QStringList copied;
+    QString focusAfterTab;
+    fitWholeFitting(QStringLiteral("."), [&](QWidget *final) {
+        auto *power = final->findChild<QLabel *>(QStringLiteral("lbl(6)"));
+        QVERIFY(!(power->focusPolicy() & Qt::TabFocus));
+        const int middle = power->height() / 2;
+        QTest::mousePress(power, Qt::LeftButton, {}, QPoint(0, middle));
+        QTest::mouseMove(power, QPoint(power->width() - 1, middle));
+        QTest::mouseRelease(power, Qt::LeftButton, {}, QPoint(power->width() - 1, middle));
+        QVERIFY(power->hasSelectedText());
+        QTest::keyClick(power, Qt::Key_C, Qt::ControlModifier);
+        copied << clipboardText();
+        QGuiApplication::clipboard()->clear();
+        QVERIFY(withContextMenu([&] { rightClick(power); }, [](QMenu *menu) {
+            QCOMPARE(entriesOf(menu).first(), QStringLiteral("Copy"));
+            pick(menu, QStringLiteral("Copy"));
+        }));
+        copied << clipboardText();
+        auto *ok = final->findChild<QPushButton *>(QStringLiteral("cmdOK"));
+        ok->setFocus();
+        QTest::keyClick(ok, Qt::Key_Tab);
+        focusAfterTab = QApplication::focusWidget()->objectName();
+    });
+    QCOMPARE(copied, QStringList({"Pow : 3.00", "Pow : 3.00"}));
+    QCOMPARE(focusAfterTab, QStringLiteral("cmdClose"));
+}
+
+// Through the preview and the print dialog to a PDF file, as a practitioner
+// prints to a file; Qt Print Support is loaded only then.
+void tst_RecordMenu::printsOnePageThroughTheDialogs()
+{
+    fitWholeFitting(QStringLiteral("."), [](QWidget *) {});
+    QVERIFY(!printSupportLoaded());
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString pdf = folder.filePath(QStringLiteral("record.pdf"));
+    ModalScript print;
+    print.window("printPreview", [](QWidget *preview) {
+        for (QAction *action : preview->findChildren<QAction *>()) {
+            if (action->text() == QStringLiteral("Print")) {
+                action->trigger();
+                return;
+            }
+        }
+        preview->close();
+    }).window("QPrintDialog", [&pdf](QWidget *dialog) {
+        auto *printers = dialog->findChild<QComboBox *>(QStringLiteral("printers"));
+        printers->setCurrentIndex(printers->findText(QStringLiteral("Print to File (PDF)")));
+        dialog->findChild<QLineEdit *>(QStringLiteral("filename"))->setText(pdf);
+        QMetaObject::invokeMethod(dialog, "accept");
+    }).start();
+    QTest::keyClick(activated(openWindow("frmPrinc")), Qt::Key_P, Qt::ControlModifier);
+    QVERIFY2(print.finished(), qPrintable(print.failure()));
+    QVERIFY(printSupportLoaded());
+
+    QVERIFY(QFile::exists(pdf));
+    // tools/screenshots keeps the page for the README.
+    if (const QString keep = qEnvironmentVariable("ZARNU_KEEP_RECORD_PDF"); !keep.isEmpty()) {
+        QFile::remove(keep);
+        QVERIFY(QFile::copy(pdf, keep));
+    }
+    const QString info = poppler(QStringLiteral("pdfinfo"), {pdf});
+    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages: +1\n"))), qPrintable(info));
+    const QString page =
+        poppler(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), pdf, QStringLiteral("-")});
+    QVERIFY2(!page.isEmpty(), "pdftotext (poppler-utils) could not read the PDF");
+    const QString flat = QString(page).replace(u'\n', u' ');
+    QStringList missing;
+    QStringList expected = {QStringLiteral("Record of a lens fitting"),
+                            QStringLiteral("Zarnu Fitting Guide 1.00"),
+                            QLocale().toString(QDate::currentDate(), QLocale::LongFormat),
+                            QStringLiteral("Patient's name"),
+                            QStringLiteral("Lens to order"),
+                            QStringLiteral("Base curve 7.50 mm"),
+                            QStringLiteral("Diameter 9.60 mm"),
+                            QStringLiteral("Power +3.00 D"),
+                            QStringLiteral("Edge lift (Std) Flat 1.0"),
+                            QStringLiteral("Practitioner's signature")};
+    // Every step of the record, each possibly wrapped onto a second line.
+    expected += WholeFittingRecord(QStringLiteral(".")).split(u'\n', Qt::SkipEmptyParts).mid(0, 17);
+    for (const QString &text : std::as_const(expected)) {
+        if (!flat.contains(text))
+            missing << text;
+    }
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(u'|') + QStringLiteral("\nin:\n") + page));
+}
+
+void tst_RecordMenu::aboutBox_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<bool>("byMenu");
+
+    QTest::newRow("F1 in the keratometry window") << "frmPrinc" << false;
+    QTest::newRow("menu in the keratometry window") << "frmPrinc" << true;
+    QTest::newRow("F1 in the central fit window") << "frmCentral" << false;
+    QTest::newRow("menu in the central fit window") << "frmCentral" << true;
+}
+
+void tst_RecordMenu::aboutBox()
+{
+    QFETCH(QString, window);
+    QFETCH(bool, byMenu);
+
+    m_program->flow.start();
+    m_program->flow.openCentral();
+    QWidget *target = activated(openWindow(qPrintable(window)));
+    QVERIFY(target);
+    BoxSeen about;
+    ModalScript script;
+    script.box(&about).start();
+    if (byMenu)
+        QVERIFY(withContextMenu([&] { rightClick(target); },
+                                [](QMenu *menu) { pick(menu, AboutEntry); }));
+    else
+        QTest::keyClick(target, Qt::Key_F1);
+    QVERIFY2(script.finished(), qPrintable(script.failure()));
+
+    QCOMPARE(about.title, QStringLiteral("About Zarnu Fitting Guide"));
+    QVERIFY(about.okOnly);
+    const QStringList lines = about.text.split(u'\n');
+    QCOMPARE(lines.mid(0, 3),
+             QStringList({QStringLiteral("Zarnu Fitting Guide"),
+                          QStringLiteral("Version ") + QLatin1String(ApplicationVersion),
+                          QStringLiteral("Running on Qt ") + QLatin1String(qVersion())}));
+    QCOMPARE(QLatin1String(ApplicationVersion), QLatin1String("1.00"));
+    for (const char *words :
+         {"keratometry readings to the lens to order", "renderings of a model of the tear layer",
+          "not photographs of patients", "keeps no records on disk and sends nothing anywhere"})
+        QVERIFY2(about.text.contains(QLatin1String(words)), words);
+}
+
+QTEST_MAIN(tst_RecordMenu)
+#include "tst_record_menu.moc"
