@@ -2,11 +2,11 @@
 
 #include "calc/fitting_record.h"
 #include "packaging/version.h"
+#include "ui/window_flow.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QLocale>
-#include <QMessageBox>
 #include <QPluginLoader>
 
 namespace {
@@ -30,12 +30,8 @@ void PrintFittingRecord(QWidget *window, const FittingRecord &record)
     static auto *loader = new QPluginLoader(QLatin1String(ZARNU_PRINT_PLUGIN));
     auto *printer = qobject_cast<RecordPrinter *>(loader->instance());
     if (!printer) {
-        QMessageBox box(QMessageBox::Warning, QLatin1String(ApplicationName),
-                        QStringLiteral("Printing is not available: ") + loader->errorString(),
-                        QMessageBox::Ok, window);
-        box.setTextFormat(Qt::PlainText);
-        box.setWindowModality(Qt::ApplicationModal);
-        box.exec();
+        ShowMessage(window, QMessageBox::Warning, ApplicationTitle,
+                    QStringLiteral("Printing is not available: ") + loader->errorString());
         return;
     }
     printer->print(window,
