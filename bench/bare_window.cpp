@@ -1,5 +1,5 @@
-// The baseline for start-up time and memory: one empty top-level window with a
-// title, the least a Qt Widgets program can show.
+// The first reference for start-up time and memory: one empty top-level window
+// with a title, the least a Qt Widgets program can show.
 
 #include <QApplication>
 #include <QWidget>

@@ -1,13 +1,18 @@
 // Times whole processes from start to their first window shown and back out,
-// and reads their peak memory, against a baseline program in the same run.
+// and reads their peak memory, against reference programs in the same run.
 //
-//   zarnu_bench_startup [--goals START MEMORY] RUNS PRELOAD BASELINE=PROGRAM OTHER=PROGRAM...
+//   zarnu_bench_startup RUNS PRELOAD LABEL=PROGRAM [--goals START MEMORY] LABEL=REFERENCE...
 //
 // PRELOAD (libzarnu_bench_quit_when_shown.so) ends each program once its first
-// window is painted. The programs take turns, run after run, so that a change
-// in the machine's load falls on all of them alike; two warm-up runs each go
-// first and are not counted. Prints medians and each program's ratio to the
-// baseline, and with --goals whether each program keeps within those ratios.
+// window is painted. The program and its references take turns, run after
+// run, so that a change in the machine's load falls on all of them alike; two
+// warm-up runs each go first and are not counted. Prints medians, then the
+// program against each reference: the ratio and the extra milliseconds and
+// MiB. --goals sets the largest ratios, start-up and peak memory, allowed
+// against the reference that follows it; "-" is no goal.
+//
+// Every program inherits this one's environment, D-Bus session bus included;
+// the table says which bus that was.
 
 #include <spawn.h>
 #include <sys/resource.h>
@@ -31,6 +36,8 @@ struct Program
 {
     std::string label;
     std::string path;
+    double startGoal = 0; // largest ratio of the program to this one; 0: none
+    double memoryGoal = 0;
     std::vector<double> wallMs;
     std::vector<double> cpuMs;
     std::vector<double> peakMiB;
@@ -97,36 +104,58 @@ Sample runOnce(const Program &program, const std::string &preload)
             ms(usage.ru_utime) + ms(usage.ru_stime), usage.ru_maxrss / 1024.0};
 }
 
+double goalArgument(const char *text)
+{
+    return std::strcmp(text, "-") == 0 ? 0 : std::atof(text);
+}
+
+int usage(const char *self)
+{
+    std::fprintf(stderr,
+                 "usage: %s RUNS PRELOAD LABEL=PROGRAM [--goals START MEMORY] "
+                 "LABEL=REFERENCE...\n",
+                 self);
+    return 2;
+}
+
+void printGoal(const char *what, double ratio, double goal, const std::string &reference)
+{
+    if (goal > 0)
+        std::printf("  %s within %.2fx the %s: %.2fx, %s\n", what, goal, reference.c_str(),
+                    ratio, ratio <= goal ? "met" : "MISSED");
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
+    if (argc < 5)
+        return usage(argv[0]);
+    const int runs = std::atoi(argv[1]);
+    const std::string preload = argv[2];
+    std::vector<Program> programs; // the program first, then its references
     double startGoal = 0;
     double memoryGoal = 0;
-    int first = 1;
-    if (argc > 3 && std::strcmp(argv[1], "--goals") == 0) {
-        startGoal = std::atof(argv[2]);
-        memoryGoal = std::atof(argv[3]);
-        first = 4;
-    }
-    if (argc - first < 4) {
-        std::fprintf(stderr,
-                     "usage: %s [--goals START MEMORY] RUNS PRELOAD BASELINE=PROGRAM "
-                     "OTHER=PROGRAM...\n",
-                     argv[0]);
-        return 2;
-    }
-    const int runs = std::atoi(argv[first]);
-    const std::string preload = argv[first + 1];
-    std::vector<Program> programs;
-    for (int i = first + 2; i < argc; ++i) {
+    for (int i = 3; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--goals") == 0) {
+            if (i + 2 >= argc || programs.empty())
+                return usage(argv[0]);
+            startGoal = goalArgument(argv[i + 1]);
+            memoryGoal = goalArgument(argv[i + 2]);
+            i += 2;
+            continue;
+        }
         const char *equals = std::strchr(argv[i], '=');
         if (!equals) {
             std::fprintf(stderr, "not LABEL=PROGRAM: %s\n", argv[i]);
             return 2;
         }
-        programs.push_back({std::string(argv[i], std::size_t(equals - argv[i])), equals + 1, {}, {}, {}});
+        programs.push_back({std::string(argv[i], std::size_t(equals - argv[i])), equals + 1,
+                            startGoal, memoryGoal, {}, {}, {}});
+        startGoal = memoryGoal = 0;
     }
+    if (runs < 1 || programs.size() < 2)
+        return usage(argv[0]);
 
     for (int warmUp = 0; warmUp < 2; ++warmUp) {
         for (const Program &program : programs)
@@ -141,31 +170,45 @@ int main(int argc, char *argv[])
         }
     }
 
-    const Program &baseline = programs.front();
-    const double baseWall = median(baseline.wallMs);
-    const double baseCpu = median(baseline.cpuMs);
-    const double basePeak = median(baseline.peakMiB);
-    std::printf("%-22s %10s %8s %10s %8s %13s %8s\n", "program (median of runs)", "start ms",
-                "ratio", "CPU ms", "ratio", "peak RSS MiB", "ratio");
-    for (const Program &program : programs) {
-        const double wall = median(program.wallMs);
-        const double cpu = median(program.cpuMs);
-        const double peak = median(program.peakMiB);
-        std::printf("%-22s %10.1f %7.2fx %10.1f %7.2fx %13.1f %7.2fx\n", program.label.c_str(),
-                    wall, wall / baseWall, cpu, cpu / baseCpu, peak, peak / basePeak);
-    }
+    std::printf("%-28s %10s %10s %13s\n", "program (median of runs)", "start ms", "CPU ms",
+                "peak RSS MiB");
+    for (const Program &each : programs)
+        std::printf("%-28s %10.1f %10.1f %13.1f\n", each.label.c_str(), median(each.wallMs),
+                    median(each.cpuMs), median(each.peakMiB));
     std::printf("%d runs each, alternating, after 2 warm-up runs; start ms is wall time from "
                 "spawn to exit, the first window painted in between\n",
                 runs);
-    if (startGoal > 0) {
-        for (std::size_t i = 1; i < programs.size(); ++i) {
-            const double start = median(programs[i].wallMs) / baseWall;
-            const double peak = median(programs[i].peakMiB) / basePeak;
-            std::printf("%s: start-up %.2fx (goal %.2fx) %s, peak memory %.2fx (goal %.2fx) %s\n",
-                        programs[i].label.c_str(), start, startGoal,
-                        start <= startGoal ? "met" : "MISSED", peak, memoryGoal,
-                        peak <= memoryGoal ? "met" : "MISSED");
-        }
+    const char *bus = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+    std::printf("D-Bus session bus, the same for every program: %s\n",
+                bus && *bus ? bus : "none (DBUS_SESSION_BUS_ADDRESS unset)");
+
+    const Program &program = programs.front();
+    const double wall = median(program.wallMs);
+    const double cpu = median(program.cpuMs);
+    const double peak = median(program.peakMiB);
+    std::printf("\n%-28s %17s %17s %19s\n", (program.label + " against").c_str(), "start-up",
+                "CPU", "peak memory");
+    for (std::size_t i = 1; i < programs.size(); ++i) {
+        const Program &reference = programs[i];
+        const double referenceWall = median(reference.wallMs);
+        const double referenceCpu = median(reference.cpuMs);
+        const double referencePeak = median(reference.peakMiB);
+        std::printf("  %-26s %6.2fx %+6.1f ms %6.2fx %+6.1f ms %6.2fx %+6.1f MiB\n",
+                    reference.label.c_str(), wall / referenceWall, wall - referenceWall,
+                    cpu / referenceCpu, cpu - referenceCpu, peak / referencePeak,
+                    peak - referencePeak);
+    }
+    const bool goals = std::any_of(programs.begin(), programs.end(), [](const Program &each) {
+        return each.startGoal > 0 || each.memoryGoal > 0;
+    });
+    if (goals)
+        std::printf("goals:\n");
+    for (std::size_t i = 1; i < programs.size(); ++i) {
+        const Program &reference = programs[i];
+        printGoal("start-up", wall / median(reference.wallMs), reference.startGoal,
+                  reference.label);
+        printGoal("peak memory", peak / median(reference.peakMiB), reference.memoryGoal,
+                  reference.label);
     }
     return 0;
 }

@@ -2,6 +2,8 @@
 # Runs one test program on a real X server of its own (Xvfb) with a window
 # manager (openbox), for the behaviours that the offscreen platform does not
 # have: window activation, focus after a message box, access keys, placement.
+# The program gets a D-Bus session bus of its own too, so that what it meets
+# there does not depend on the machine (see the end).
 set -euo pipefail
 
 readonly test_program=$1
@@ -25,4 +27,9 @@ for _ in $(seq 1 100); do
 done
 
 export QT_QPA_PLATFORM=xcb
-"$test_program" "$@"
+# Under X11 Qt's accessibility bridge connects to the session bus at start-up.
+# Without one it autolaunches a bus daemon for the display where dbus-x11 is
+# installed (left running afterwards) and goes without where it is not; with
+# the machine's own bus it meets whatever runs there. A private bus, gone when
+# the program ends, makes every machine the same.
+dbus-run-session -- "$test_program" "$@"

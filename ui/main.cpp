@@ -1,6 +1,7 @@
 #include "calc/fitting_state.h"
 #include "packaging/application_icon.h"
 #include "packaging/version.h"
+#include "ui/form.h"
 #include "ui/window_flow.h"
 
 #include <QApplication>
@@ -41,6 +42,11 @@ int main(int argc, char *argv[])
     // Wayland compositors and task bars match windows to the installed entry by this.
     QGuiApplication::setDesktopFileName(QLatin1String(DesktopId));
     QApplication::setWindowIcon(ApplicationIcon());
+    // Message boxes, menus and the About box in the face and size of the
+    // windows' ordinary text. A text field also lays its text out once in the
+    // application font while it is built: in the platform's face, that alone
+    // loaded a second face with its fallbacks at every start.
+    QApplication::setFont(FontFor(FontCategory::Ordinary));
 
     FittingState state;
     WindowFlow flow(state);

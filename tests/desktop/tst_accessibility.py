@@ -8,8 +8,9 @@ Listens for the results the program announces, opens the context menu from
 the keyboard and reads the About box. Also checks that every window carries
 the application icon.
 
-Needs an X server with a window manager and a D-Bus session of its own:
-    run_with_display.sh dbus-run-session -- python3 tst_accessibility.py PROGRAM
+Needs an X server with a window manager and a D-Bus session of its own, which
+run_with_display.sh gives it:
+    run_with_display.sh python3 tst_accessibility.py PROGRAM
 """
 
 import os

@@ -127,9 +127,13 @@ private:
         Action action;
     };
 
+    // A window counts once it is active, as a user meets it: its focus-in,
+    // which selects a field's text or the first option, comes with the
+    // activation, and a slow run (a sanitized build) may see the window shown
+    // before the activation has been delivered.
     bool matches(const Step &step, QWidget *modal) const
     {
-        if (!modal || !modal->isVisible())
+        if (!modal || !modal->isVisible() || !modal->isActiveWindow())
             return false;
         if (step.window.isEmpty())
             return qobject_cast<QMessageBox *>(modal) != nullptr;

@@ -1,23 +1,28 @@
 // Random use of all five windows and the predicted fit from fixed seeds:
-// anything typed into any field, clicks on whatever shows (blocked windows
-// included), Tab, access keys, arrows, Enter and Esc, close boxes, and every
-// message box answered.
-// Whatever happens, the program must not crash, must show no message but its
-// own, and must keep the edge lift grade on its scale; at the end, closing
-// every window must leave none behind.
+// anything typed into any field, fields emptied, cut and pasted, clicks on
+// whatever shows (blocked windows included), Tab, access keys, arrows, Enter
+// and Esc, close boxes, and every message box answered. Whatever happens, the
+// program must not crash, must show no message but its own, and must keep the
+// edge lift grade on its scale; every order the power adjustment window shows
+// must be the one ApplyOverRefraction gives; at the end, closing every window
+// must leave none behind.
 //
 // One seed, longer:  ZARNU_MONKEY_SEED=7 ZARNU_MONKEY_STEPS=20000 ./tst_monkey
-// Every action shown: ZARNU_MONKEY_TRACE=1
+// Any seed under another locale: ZARNU_MONKEY_LOCALE=de_DE
+// Every action shown: ZARNU_MONKEY_TRACE=1 ./tst_monkey -maxwarnings 0
 
 // Mouse clicks go through the window system layer, so that a window blocked by
 // a modal one ignores them as it would under a real pointer.
 #define QTEST_QPA_MOUSE_HANDLING
 
+#include "calc/final_power.h"
 #include "tests/test_support.h"
 #include "tests/ui/gui_support.h"
+#include "ui/controls.h"
 #include "ui/form.h"
 
 #include <QAbstractItemView>
+#include <QLabel>
 #include <QInputMethodEvent>
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -27,6 +32,7 @@
 #include <cmath>
 #include <list>
 #include <map>
+#include <memory>
 #include <optional>
 
 namespace {
@@ -89,6 +95,7 @@ struct Tally
     int steps = 0;
     int programStarts = 0;
     int boxCount = 0;
+    int ordersChecked = 0;          // successful OKs of the power adjustment window
     std::map<QString, int> opened;  // window name: openings
     std::map<QString, int> boxes;   // "title: text", numbers as #: count
 };
@@ -222,8 +229,44 @@ private:
             if (isForm(window) && !window->property("monkeyCounted").toBool()) {
                 window->setProperty("monkeyCounted", true);
                 ++m_tally.opened[window->objectName()];
+                if (window->objectName() == u"frmFinal")
+                    checkOrders(window);
             }
         }
+    }
+
+    // Every OK of the power adjustment window must do what ApplyOverRefraction
+    // does to a copy of the state taken before the press: on success store its
+    // power and show it, on an error change nothing. The window opened modally,
+    // so nothing else writes the state meanwhile; the copy is renewed after
+    // each press.
+    void checkOrders(QWidget *window)
+    {
+        auto *ok = window->findChild<CommandButton *>(QStringLiteral("cmdOK"));
+        auto *field = window->findChild<QLineEdit *>(QStringLiteral("txtOR"));
+        auto *power = window->findChild<QLabel *>(QStringLiteral("lbl(6)"));
+        if (!ok || !field || !power || m_programs.empty())
+            return fail(QStringLiteral("the power adjustment window lacks cmdOK, txtOR or lbl(6)"));
+        FittingState &state = m_programs.back().state;
+        auto before = std::make_shared<FittingState>(state);
+        // Connected after the window's own handler, so this runs once the
+        // press has been handled, its error box answered included.
+        connect(ok, &CommandButton::triggered, window, [this, field, power, &state, before] {
+            FittingState expected = *before;
+            const Checked<double> result = ApplyOverRefraction(field->text(), expected);
+            const QString shown = QStringLiteral("Pow : ") + FormatTwoPlaces(expected.Power);
+            if (!(state == expected))
+                fail(QStringLiteral("OK with \"%1\" left the power at %2, not %3")
+                         .arg(field->text(), FormatTwoPlaces(state.Power),
+                              FormatTwoPlaces(expected.Power)));
+            else if (result.ok() && (power->isHidden() || power->text() != shown))
+                fail(QStringLiteral("OK with \"%1\" shows \"%2\", not \"%3\"")
+                         .arg(field->text(), power->isHidden() ? QString() : power->text(),
+                              shown));
+            if (result.ok())
+                ++m_tally.ordersChecked;
+            *before = state;
+        });
     }
 
     void act(QWidget *modal)
@@ -268,13 +311,13 @@ private:
         const int roll = below(100);
         if (roll < 10) {
             fillIn(window);
-        } else if (roll < 25) {
+        } else if (roll < 24) {
             clickAt(window, pick(visibleControls(window)));
-        } else if (roll < 38) {
+        } else if (roll < 36) {
             const QList<QWidget *> buttons = visibleControls(window, "QPushButton");
             if (!buttons.isEmpty())
                 clickAt(window, pick(buttons));
-        } else if (roll < 55) {
+        } else if (roll < 52) {
             const QList<QWidget *> fields = visibleControls(window, "QLineEdit");
             if (fields.isEmpty())
                 return;
@@ -282,11 +325,16 @@ private:
             clickAt(window, field);
             if (chance(80))
                 key(Qt::Key_A, Qt::ControlModifier);
-            type(textFor(field->objectName()));
-        } else if (roll < 62) {
+            if (chance(20))
+                edit(); // with the text selected, Backspace, Delete and Ctrl+X empty it
+            else
+                type(textFor(field->objectName()));
+        } else if (roll < 58) {
             QWidget *focus = QApplication::focusWidget();
             type(textFor(focus ? focus->objectName() : QString()));
-        } else if (roll < 70) {
+        } else if (roll < 64) {
+            edit();
+        } else if (roll < 71) {
             key(chance(75) ? Qt::Key_Tab : Qt::Key_Backtab);
         } else if (roll < 79) {
             // Mostly the letters the buttons use, sometimes any other, and the
@@ -325,25 +373,43 @@ private:
     }
 
     // As a practitioner does it: a fitting value in every field that takes
-    // one, and an item of every list.
+    // one and an item of every list, then often a button of the window. At
+    // times one text of any kind goes into every field, as a value pasted
+    // everywhere; an empty one is typed as Backspace over the selected text.
     void fillIn(QWidget *window)
     {
-        log(QStringLiteral("fill in %1").arg(describe(window)));
+        const std::optional<QString> everywhere =
+            chance(20) ? std::optional<QString>(textFor(QString())) : std::nullopt;
+        log(everywhere ? QStringLiteral("fill in %1 with \"%2\" everywhere")
+                             .arg(describe(window), shortened(*everywhere))
+                       : QStringLiteral("fill in %1").arg(describe(window)));
+        auto stillUp = [window] {
+            // Not once the window is gone or a box has come up over it.
+            return window->isVisible() && QApplication::activeModalWidget() == modalOf(window);
+        };
         for (QWidget *control : visibleControls(window)) {
-            // Stop once the window is gone or a box has come up over it.
-            if (!window->isVisible() || QApplication::activeModalWidget() != modalOf(window))
+            if (!stillUp())
                 return;
             if (!control->isEnabled())
                 continue;
             if (auto *field = qobject_cast<QLineEdit *>(control); field && !field->isReadOnly()) {
                 clickAt(window, field);
                 key(Qt::Key_A, Qt::ControlModifier);
-                type(number(field->objectName()));
+                const QString text = everywhere ? *everywhere : number(field->objectName());
+                if (text.isEmpty())
+                    key(Qt::Key_Backspace);
+                else
+                    type(text);
             } else if (auto *list = qobject_cast<QComboBox *>(control)) {
                 clickAt(window, list);
                 if (QWidget *popup = QApplication::activePopupWidget())
                     actOnPopup(popup);
             }
+        }
+        if (stillUp() && chance(50)) {
+            const QList<QWidget *> buttons = visibleControls(window, "QPushButton");
+            if (!buttons.isEmpty())
+                clickAt(window, pick(buttons));
         }
     }
 
@@ -384,6 +450,19 @@ private:
                      describe(QApplication::focusWidget())));
         if (QGuiApplication::focusWindow())
             QTest::keyClick(QGuiApplication::focusWindow(), key, modifiers);
+    }
+
+    // The keys that take text away or move it: Backspace, Delete, select all,
+    // cut, and copy and paste, so that a value can travel to another field.
+    void edit()
+    {
+        static const QList<QKeyCombination> keys = {
+            Qt::Key_Backspace, Qt::Key_Delete, Qt::ControlModifier | Qt::Key_A,
+            Qt::ControlModifier | Qt::Key_X, Qt::ControlModifier | Qt::Key_C,
+            Qt::ControlModifier | Qt::Key_V,
+        };
+        const QKeyCombination combination = pick(keys);
+        key(combination.key(), combination.keyboardModifiers());
     }
 
     // Typed character by character where a keyboard has the characters;
@@ -430,6 +509,7 @@ private:
     {
         static const QStringList extremes = {
             QStringLiteral("1E308"), QStringLiteral("-1E308"), QStringLiteral("1e-320"),
+            QStringLiteral("-1.7976931348623157E308"),
             QStringLiteral("-0"), QStringLiteral("0"), QStringLiteral("99999999999999999999"),
             QStringLiteral("nan"), QStringLiteral("inf"), QStringLiteral("0x1A"),
             QStringLiteral("1,000.5"), QStringLiteral("1.000,5"), QStringLiteral("7..8"),
@@ -640,10 +720,14 @@ void tst_Monkey::survivesRandomUse_data()
     const int steps = qEnvironmentVariableIsSet("ZARNU_MONKEY_STEPS")
                           ? qEnvironmentVariableIntValue("ZARNU_MONKEY_STEPS")
                           : 1000;
+    const QString chosenLocale = qEnvironmentVariable("ZARNU_MONKEY_LOCALE");
+    auto localeOr = [&chosenLocale](const char *locale) {
+        return chosenLocale.isEmpty() ? QString::fromLatin1(locale) : chosenLocale;
+    };
     if (qEnvironmentVariableIsSet("ZARNU_MONKEY_SEED")) {
         const auto seed = quint32(qEnvironmentVariable("ZARNU_MONKEY_SEED").toUInt());
         m_chosenSeed = true;
-        QTest::addRow("seed %u", seed) << seed << steps << QStringLiteral("en_US");
+        QTest::addRow("seed %u", seed) << seed << steps << localeOr("en_US");
         return;
     }
     // One seed under a comma locale, where "7.8" is not a number.
@@ -652,7 +736,7 @@ void tst_Monkey::survivesRandomUse_data()
         {2718281, "de_DE"},
     };
     for (const auto &[seed, locale] : seeds)
-        QTest::addRow("seed %u", seed) << seed << steps << QString::fromLatin1(locale);
+        QTest::addRow("seed %u", seed) << seed << steps << localeOr(locale);
 }
 
 void tst_Monkey::survivesRandomUse()
@@ -669,12 +753,14 @@ void tst_Monkey::survivesRandomUse()
     QStringList opened;
     for (const auto &[window, count] : tally.opened)
         opened << QStringLiteral("%1 %2").arg(window).arg(count);
-    qInfo("seed %u (%s): %d steps, %d message boxes, %d program starts; opened: %s", seed,
-          qPrintable(locale), tally.steps, tally.boxCount, tally.programStarts,
-          qPrintable(opened.join(u", ")));
+    qInfo("seed %u (%s): %d steps, %d message boxes, %d program starts, %d orders checked; "
+          "opened: %s",
+          seed, qPrintable(locale), tally.steps, tally.boxCount, tally.programStarts,
+          tally.ordersChecked, qPrintable(opened.join(u", ")));
     m_tally.steps += tally.steps;
     m_tally.boxCount += tally.boxCount;
     m_tally.programStarts += tally.programStarts;
+    m_tally.ordersChecked += tally.ordersChecked;
     for (const auto &[window, count] : tally.opened)
         m_tally.opened[window] += count;
     for (const auto &[box, count] : tally.boxes)
@@ -697,8 +783,8 @@ void tst_Monkey::reachedEveryWindow()
 
 void tst_Monkey::cleanupTestCase()
 {
-    qInfo("all seeds: %d steps, %d message boxes, %d program starts", m_tally.steps,
-          m_tally.boxCount, m_tally.programStarts);
+    qInfo("all seeds: %d steps, %d message boxes, %d program starts, %d orders checked",
+          m_tally.steps, m_tally.boxCount, m_tally.programStarts, m_tally.ordersChecked);
     for (const auto &[window, count] : m_tally.opened)
         qInfo("  %s opened %d times", qPrintable(window), count);
     for (const auto &[box, count] : m_tally.boxes)
