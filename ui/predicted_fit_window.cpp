@@ -59,18 +59,22 @@ LensValue stored(std::optional<double> value)
     return {value, value.has_value()};
 }
 
-// "3.00 to 4.20 mm left", "2.53 mm left to 2.53 mm right": a stretch of a
-// meridian, the negative side named first.
+// "3.00 to 4.20 mm left": a stretch of a meridian on one side of the centre.
+QString sideText(double nearer, double farther, const QString &side)
+{
+    return FormatTwoPlaces(nearer) + QStringLiteral(" to ") + mm(farther) + u' ' + side;
+}
+
+// A stretch of a meridian, the negative side named first: "3.00 to 4.20 mm
+// left", "from 2.53 mm left to 2.53 mm right" across the centre.
 QString zoneText(Zone zone, const QString &negativeSide, const QString &positiveSide)
 {
     if (zone.from < 0 && zone.to > 0)
         return QStringLiteral("from ") + mm(-zone.from) + u' ' + negativeSide
                + QStringLiteral(" to ") + mm(zone.to) + u' ' + positiveSide;
-    const bool negative = zone.to <= 0;
-    const double nearer = negative ? -zone.to : zone.from;
-    const double farther = negative ? -zone.from : zone.to;
-    return FormatTwoPlaces(nearer) + QStringLiteral(" to ") + mm(farther) + u' '
-           + (negative ? negativeSide : positiveSide);
+    if (zone.to <= 0)
+        return sideText(-zone.to, -zone.from, negativeSide);
+    return sideText(zone.from, zone.to, positiveSide);
 }
 
 QString zonesText(const std::vector<Zone> &zones, const QString &negativeSide,
@@ -82,8 +86,8 @@ QString zonesText(const std::vector<Zone> &zones, const QString &negativeSide,
     if (zones.size() == 2 && zones[0].to <= 0 && zones[1].from >= 0
         && FormatTwoPlaces(-zones[0].to) == FormatTwoPlaces(zones[1].from)
         && FormatTwoPlaces(-zones[0].from) == FormatTwoPlaces(zones[1].to))
-        return zoneText(zones[1], negativeSide, positiveSide).replace(
-            positiveSide, negativeSide + QStringLiteral(" and ") + positiveSide);
+        return sideText(zones[1].from, zones[1].to,
+                        negativeSide + QStringLiteral(" and ") + positiveSide);
     QStringList texts;
     for (const Zone &zone : zones)
         texts << zoneText(zone, negativeSide, positiveSide);
