@@ -1,9 +1,12 @@
-// The time to open each of the five windows, against an empty window: built
-// from its table, shown, exposed and painted (photographs decoded and scaled
-// included), then closed and deleted.
+// The time to open each of the five windows and the predicted fit, against an
+// empty window: built, shown, exposed and painted (photographs decoded and
+// scaled, the prediction settled and rendered, included), then closed and
+// deleted.
 //
-//   zarnu_bench_windows [PROCESSES [OPENINGS]]
+//   zarnu_bench_windows [PROCESSES [OPENINGS [WINDOW...]]]
 //
+// WINDOW names the windows to measure (empty, frmPrinc, ..., predictedFit);
+// all of them by default.
 // Each window is measured in PROCESSES fresh processes of its own. The first
 // opening in a process is the cold one: it decodes the photographs, which every
 // later window of the process shares; the following OPENINGS are warm. Prints
@@ -15,6 +18,7 @@
 #include "ui/frmChoose2.h"
 #include "ui/frmFinal.h"
 #include "ui/frmPrinc.h"
+#include "ui/predicted_fit_window.h"
 #include "ui/window_flow.h"
 
 #include <QApplication>
@@ -32,7 +36,8 @@ namespace {
 
 const QStringList Windows = {QStringLiteral("empty"),      QStringLiteral("frmPrinc"),
                              QStringLiteral("frmCentral"), QStringLiteral("frmChoose"),
-                             QStringLiteral("frmChoose2"), QStringLiteral("frmFinal")};
+                             QStringLiteral("frmChoose2"), QStringLiteral("frmFinal"),
+                             QStringLiteral("predictedFit")};
 
 double median(std::vector<double> values)
 {
@@ -58,8 +63,28 @@ protected:
     }
 };
 
-QWidget *build(const QString &name, WindowFlow &flow)
+// A lens 0.10 mm steeper than flat K on a slightly toric cornea, as
+// zarnu_bench_prediction takes it.
+PredictionInput typicalInput()
 {
+    PredictionInput input;
+    input.flatK = 7.85;
+    input.steepK = 7.70;
+    input.baseCurve = {7.75, false};
+    input.diameter = {9.60, false};
+    input.edgeLiftIndex = {2, false};
+    return input;
+}
+
+// The predicted fit opens beside its owner, as from the central fit window;
+// each opening is a new window with a camera of its own.
+QWidget *build(const QString &name, WindowFlow &flow, QWidget *owner)
+{
+    if (name == u"predictedFit") {
+        auto *window = new PredictedFitWindow(typicalInput(), owner);
+        window->showBesideOwner();
+        return window;
+    }
     if (name == u"frmPrinc")
         return new frmPrinc(flow);
     if (name == u"frmCentral")
@@ -90,13 +115,15 @@ int measure(int argc, char *argv[], const QString &name, int openings)
     WindowFlow flow(state);
     ExposeWatch watch;
     app.installEventFilter(&watch);
+    QWidget owner;
+    owner.resize(350, 414);
 
     std::vector<double> painted;
     std::vector<double> cycle;
     for (int i = 0; i <= openings; ++i) {
         QElapsedTimer clock;
         clock.start();
-        QPointer<QWidget> window = build(name, flow);
+        QPointer<QWidget> window = build(name, flow, &owner);
         window->show();
         watch.target = window->windowHandle();
         watch.exposed = false;
@@ -128,11 +155,19 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     const int processes = argc > 1 ? std::max(1, atoi(argv[1])) : 7;
     const int openings = argc > 2 ? std::max(1, atoi(argv[2])) : 10;
+    QStringList names;
+    for (int i = 3; i < argc; ++i)
+        names << QString::fromLatin1(argv[i]);
+    if (names.isEmpty())
+        names = Windows;
+    // The other windows are compared with the empty one.
+    if (!names.contains(u"empty"))
+        names.prepend(QStringLiteral("empty"));
 
     std::printf("%-14s %12s %12s %12s %12s %10s\n", "window", "cold paint", "cold cycle",
                 "warm paint", "warm cycle", "vs empty");
     double emptyWarm = 0;
-    for (const QString &name : Windows) {
+    for (const QString &name : std::as_const(names)) {
         std::vector<double> coldPaint, coldCycle, warmPaint, warmCycle;
         for (int p = 0; p < processes; ++p) {
             QProcess child;

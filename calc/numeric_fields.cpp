@@ -252,18 +252,26 @@ std::optional<double> ParseNumber(const QString &text)
     return value;
 }
 
-QString FormatTwoPlaces(double value)
+QString FormatPlaces(double value, int places)
 {
     if (!std::isfinite(value))
         return QLocale::c().toString(value);
-    const ScaledMagnitude scaled = roundScaled(value, 2, Halfway::AwayFromZero);
+    const ScaledMagnitude scaled = roundScaled(value, places, Halfway::AwayFromZero);
     std::string digits = scaled.digits;
-    if (digits.size() < 3)
-        digits.insert(0, 3 - digits.size(), '0');
-    const auto point = digits.size() - 2;
-    return (scaled.negative ? QStringLiteral("-") : QString())
-           + QString::fromLatin1(digits.substr(0, point)) + QLocale().decimalPoint()
-           + QString::fromLatin1(digits.substr(point));
+    const std::size_t least = std::size_t(places) + 1;
+    if (digits.size() < least)
+        digits.insert(0, least - digits.size(), '0');
+    const auto point = digits.size() - std::size_t(places);
+    QString text = (scaled.negative ? QStringLiteral("-") : QString())
+                   + QString::fromLatin1(digits.substr(0, point));
+    if (places > 0)
+        text += QLocale().decimalPoint() + QString::fromLatin1(digits.substr(point));
+    return text;
+}
+
+QString FormatTwoPlaces(double value)
+{
+    return FormatPlaces(value, 2);
 }
 
 double RoundToPlaces(double value, int places)

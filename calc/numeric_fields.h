@@ -58,6 +58,9 @@ std::optional<double> ParseNumber(const QString &text);
 // grouping. A value that rounds to zero is written without a sign.
 QString FormatTwoPlaces(double value);
 
+// The same with `places` decimals, 0 or more: 0 writes a whole number.
+QString FormatPlaces(double value, int places);
+
 // The multiple of 10^-places nearest to value, halves to the even neighbour,
 // formed as a whole number divided by 10^places.
 double RoundToPlaces(double value, int places);

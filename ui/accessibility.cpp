@@ -1,7 +1,9 @@
 #include "ui/accessibility.h"
 
 #include "pictures/fit_picture.h"
+#include "ui/film_plot.h"
 #include "ui/form.h"
+#include "ui/predicted_fit_window.h"
 
 #include <QAbstractItemView>
 #include <QAccessibleObject>
@@ -150,8 +152,14 @@ QAccessibleInterface *accessibleFor(const QString &, QObject *object)
 {
     if (auto *form = qobject_cast<FormWindow *>(object))
         return new WindowAccessible(form);
+    if (auto *predicted = qobject_cast<PredictedFitWindow *>(object))
+        return new QAccessibleWidget(predicted, QAccessible::Window);
     if (auto *picture = qobject_cast<FitPicture *>(object))
         return new QAccessibleWidget(picture, QAccessible::Graphic);
+    if (auto *picture = qobject_cast<PredictedPicture *>(object))
+        return new QAccessibleWidget(picture, QAccessible::Graphic);
+    if (auto *plot = qobject_cast<FilmPlot *>(object))
+        return new QAccessibleWidget(plot, QAccessible::Chart);
     // Only the windows' own lists: Qt's dialogs keep Qt's way.
     if (auto *list = qobject_cast<QComboBox *>(object);
         list && !list->isEditable() && qobject_cast<FormWindow *>(list->parentWidget()))

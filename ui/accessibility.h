@@ -1,8 +1,8 @@
 #pragma once
 
 // What screen readers are told beyond what Qt's widgets tell them: the roles
-// of the windows and photographs, the edge lift list's name and value, and
-// announcements of results.
+// of the windows, photographs and the predicted fit's picture and plot, the
+// edge lift list's name and value, and announcements of results.
 
 #include <QObject>
 #include <QString>

@@ -2,8 +2,10 @@
 
 #include "pictures/fit_picture.h"
 #include "ui/controls.h"
+#include "ui/predicted_fit_window.h"
 #include "ui/window_flow.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -63,6 +65,19 @@ frmCentral::frmCentral(WindowFlow &flow)
     connect(m_cmdNext, &CommandButton::triggered, this, &frmCentral::onNextPressed);
     connect(m_cmdNo, &CommandButton::triggered, this, &frmCentral::onNoPressed);
     connect(m_cmdY, &CommandButton::triggered, this, &frmCentral::onYesPressed);
+
+    // Ctrl+Shift+F: Ctrl+C, Ctrl+Shift+C, Ctrl+P, F1 and the fields' own keys are taken.
+    auto *showPredicted = new QAction(QString::fromUtf16(u"Show predicted fit\u2026"), this);
+    showPredicted->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F));
+    connect(showPredicted, &QAction::triggered, this, &frmCentral::onShowPredictedFit);
+    addContextMenuEntry(showPredicted);
+    for (QLineEdit *field : {m_txtBC, m_txtDiam})
+        connect(field, &QLineEdit::textChanged, this, &frmCentral::updatePrediction);
+    connect(m_cboEdge, &QComboBox::currentTextChanged, this, &frmCentral::updatePrediction);
+    connect(this, &FormWindow::closed, this, [this] {
+        if (m_predicted)
+            m_predicted->close();
+    });
     onLoad();
 }
 
@@ -158,6 +173,30 @@ void frmCentral::onYesPressed()
     m_flow.record().afterBlinkAnswered(true);
     m_flow.openChoose2();
     close();
+}
+
+void frmCentral::onShowPredictedFit()
+{
+    if (!m_predicted)
+        m_predicted = new PredictedFitWindow(predictionInput(), this);
+    m_predicted->showBesideOwner();
+}
+
+void frmCentral::onKeratometryTaken()
+{
+    updatePrediction();
+}
+
+void frmCentral::updatePrediction()
+{
+    if (m_predicted)
+        m_predicted->setInput(predictionInput());
+}
+
+PredictionInput frmCentral::predictionInput() const
+{
+    return ReadPredictionInput(m_txtBC->text(), m_txtDiam->text(), m_cboEdge->currentText(),
+                               m_flow.state(), m_flow.record());
 }
 
 QWidget *frmCentral::controlForField(const QString &field) const

@@ -7,10 +7,14 @@
 //     No  --> frmChoose (modal), then txtBC from BaseCurve and Back
 //     Yes --> frmChoose2 (modal, which ends with frmFinal), then this window closes
 //
-// Which state it is in is told by its controls alone.
+// Which state it is in is told by its controls alone. Its context menu also
+// opens the predicted fit of the trial lens it shows (Ctrl+Shift+F), which
+// follows its fields until it closes, and closes with it.
 
 #include "calc/numeric_fields.h"
 #include "ui/form.h"
+
+#include <QPointer>
 
 #include <array>
 #include <optional>
@@ -20,7 +24,9 @@ class QLabel;
 class QLineEdit;
 class FitPicture;
 class CommandButton;
+class PredictedFitWindow;
 class WindowFlow;
+struct PredictionInput;
 
 class frmCentral : public FormWindow
 {
@@ -29,12 +35,18 @@ class frmCentral : public FormWindow
 public:
     explicit frmCentral(WindowFlow &flow);
 
+    // The keratometry window's Next took new K readings while this window was open.
+    void onKeratometryTaken();
+
 private:
     void onLoad();
     void onNextPressed();
     void onNoPressed();
     void onYesPressed();
     void Back();
+    void onShowPredictedFit();
+    void updatePrediction();
+    PredictionInput predictionInput() const;
     std::optional<InputError> firstFailedCheck() const;
     QWidget *controlForField(const QString &field) const;
 
@@ -48,4 +60,5 @@ private:
     FitPicture *m_imgA;
     CommandButton *m_cmdY;
     CommandButton *m_cmdNo;
+    QPointer<PredictedFitWindow> m_predicted;
 };

@@ -51,6 +51,7 @@ void WindowFlow::openCentral()
         m_central->setWindowState(m_central->windowState() & ~Qt::WindowMinimized);
         m_central->raise();
         m_central->activateWindow();
+        m_central->onKeratometryTaken();
         return;
     }
     m_central = new frmCentral(*this);

@@ -15,6 +15,8 @@ private slots:
     void parseNumber();
     void formatTwoPlaces_data();
     void formatTwoPlaces();
+    void formatPlaces_data();
+    void formatPlaces();
     void roundToPlaces_data();
     void roundToPlaces();
     void formattedTextReadsBack_data();
@@ -162,6 +164,37 @@ void tst_NumericFields::formatTwoPlaces()
     ScopedLocale scoped(locale);
 
     QCOMPARE(FormatTwoPlaces(value), expected);
+}
+
+// Other counts of decimals, by the same rules; none writes no separator.
+void tst_NumericFields::formatPlaces_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("places");
+    QTest::addColumn<QString>("expected");
+
+    const QString point = QStringLiteral("en_US");
+    const QString comma = QStringLiteral("de_DE");
+    QTest::newRow("whole, rounded down") << comma << 26.2 << 0 << "26";
+    QTest::newRow("whole, halfway away from zero") << comma << 26.5 << 0 << "27";
+    QTest::newRow("whole, negative halfway") << point << -2.5 << 0 << "-3";
+    QTest::newRow("whole, negative rounding to zero") << point << -0.4 << 0 << "0";
+    QTest::newRow("whole, no grouping") << comma << 1234.5 << 0 << "1235";
+    QTest::newRow("one place, halfway") << point << 7.25 << 1 << "7.3";
+    QTest::newRow("one place, below one") << comma << 0.04 << 1 << "0,0";
+    QTest::newRow("three places") << comma << -0.0625 << 3 << "-0,063";
+}
+
+void tst_NumericFields::formatPlaces()
+{
+    QFETCH(QString, locale);
+    QFETCH(double, value);
+    QFETCH(int, places);
+    QFETCH(QString, expected);
+    ScopedLocale scoped(locale);
+
+    QCOMPARE(FormatPlaces(value, places), expected);
 }
 
 void tst_NumericFields::roundToPlaces_data()

@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 """Reads the program the way a screen reader does: from outside the process,
 over the AT-SPI bus. Walks one fitting with the keyboard and, in each of the
-five windows and the message boxes, finds every control by the name a reader
-speaks for it, and the descriptions and values it speaks after the name.
+five windows, the predicted fit and the message boxes, finds every control by
+the name a reader speaks for it, and the descriptions and values it speaks
+after the name.
 Listens for the results the program announces, opens the context menu from
 the keyboard and reads the About box. Also checks that every window carries
 the application icon.
@@ -294,6 +295,34 @@ def check_box(program, title, text):
     program.gone("alert", title)
 
 
+def activate(title):
+    subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{title}$",
+                    "windowactivate", "--sync"], check=True)
+
+
+def check_predicted_fit(program, central):
+    """Ctrl+Shift+F opens the predicted fit with the focus on its figures,
+    which a reader speaks; every part of it has a name."""
+    key("ctrl+shift+f")
+    predicted = program.window("frame", "Predicted fit")
+    figures = wait_for("the predicted figures to take the focus", lambda: next(
+        (node for node in descendants(predicted)
+         if node.description == "Predicted figures" and state(node, pyatspi.STATE_FOCUSED)),
+        None))
+    check(figures.getRoleName() == "label" and figures.name.startswith("Central clearance ")
+          and "Bearing, where the film is under 20" in figures.name,
+          f"the focus rests on the figures, read as '{figures.name}'")
+    check_window(predicted, [
+        ("image", "Predicted fluorescein pattern"),
+        ("chart", "Tear film along the horizontal and vertical meridians"),
+        ("label", "What the model assumes"),
+        ("label", "This is a model prediction, to be compared with the eye, never a substitute "
+                  "for it."),
+    ])
+    activate("Assess central fit")
+    wait_for("the central fit window back", lambda: state(central, pyatspi.STATE_ACTIVE))
+
+
 def enter_trial_lens(central):
     focus(central, "text", "Pow :")
     type_text("-3.00")
@@ -361,6 +390,7 @@ def run(path):
                               ("Diam :", "Diameter in mm")])
         check_pictures(central, ["Ideal fit"])
         check_icon("Assess central fit")
+        check_predicted_fit(program, central)
 
         key("alt+n")
         choose = program.window("frame", "Assess central fit",
@@ -432,6 +462,7 @@ def run(path):
         key("alt+c")
         program.gone("frame", "Power adjustment")
         program.gone("frame", "Assess central fit")
+        program.gone("frame", "Predicted fit")
         check(program.window("frame", "Fitting guide") is not None,
               "the keratometry window remains for the next fitting")
 

@@ -201,3 +201,13 @@ inline void click(QWidget *widget)
 {
     QTest::mouseClick(widget, Qt::LeftButton);
 }
+
+// Activates the window, as shortcuts act in the active window only; null if
+// it is null or never becomes active.
+inline QWidget *activated(QWidget *window)
+{
+    if (!window)
+        return nullptr;
+    window->activateWindow();
+    return QTest::qWaitForWindowActive(window) ? window : nullptr;
+}

@@ -5,11 +5,13 @@
 // The same executable runs at 100 % and, through QT_SCALE_FACTOR=2, at 200 %,
 // where the photographs must also be drawn at the screen's own density.
 
+#include "fluorescein/predicted_fit.h"
 #include "pictures/fit_picture.h"
 #include "tests/test_support.h"
 #include "tests/ui/gui_support.h"
 #include "ui/frmChoose.h"
 #include "ui/frmChoose2.h"
+#include "ui/film_plot.h"
 #include "ui/frmFinal.h"
 
 #include <QLabel>
@@ -42,6 +44,7 @@ private slots:
     void pictureWindows();
     void powerWindow_data();
     void powerWindow();
+    void predictedFitWindow();
 
 private:
     std::optional<Program> m_program;
@@ -70,6 +73,21 @@ QStringList misfits(QWidget *window)
             found << describe(control, text, needed, room);
     };
     for (QWidget *child : window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (auto *plot = qobject_cast<FilmPlot *>(child)) {
+            // Inside the plot, each text and legend sample whole and clear of the others.
+            const std::vector<FilmPlot::Text> texts = plot->texts();
+            for (std::size_t i = 0; i < texts.size(); ++i) {
+                const FilmPlot::Text &text = texts[i];
+                if (!plot->rect().contains(text.rect))
+                    found << describe(plot, text.text, text.rect.size(), plot->size());
+                for (std::size_t j = i + 1; j < texts.size(); ++j) {
+                    if (text.rect.intersects(texts[j].rect))
+                        found << QStringLiteral("%1: \"%2\" overlaps \"%3\"")
+                                     .arg(plot->objectName(), text.text, texts[j].text);
+                }
+            }
+            continue;
+        }
         const QFontMetrics metrics = child->fontMetrics();
         const QStyle *style = child->style();
         if (auto *label = qobject_cast<QLabel *>(child)) {
@@ -155,6 +173,22 @@ private:
     QStringList m_found;
 };
 
+// The most that any colour channel of any pixel differs between two images
+// of one size, 0 to 255.
+int largestDifference(const QImage &a, const QImage &b)
+{
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            largest = std::max({largest, qAbs(qRed(p) - qRed(q)), qAbs(qGreen(p) - qGreen(q)),
+                                qAbs(qBlue(p) - qBlue(q))});
+        }
+    }
+    return largest;
+}
+
 // Every photograph of the window, as the window paints it, must be the full
 // photograph scaled straight to the device pixels of its rectangle: one drawn
 // at 96 dpi and then blown up would be blurred at 200 %.
@@ -174,15 +208,7 @@ void verifyPicturesAtDeviceDensity(QWidget *window)
                                     .convertToFormat(QImage::Format_RGB32);
         const QImage region = shown.copy(pixels).convertToFormat(QImage::Format_RGB32);
         QCOMPARE(region.size(), expected.size());
-        int worst = 0;
-        for (int y = 0; y < region.height(); ++y) {
-            for (int x = 0; x < region.width(); ++x) {
-                const QRgb a = region.pixel(x, y);
-                const QRgb b = expected.pixel(x, y);
-                worst = std::max({worst, qAbs(qRed(a) - qRed(b)), qAbs(qGreen(a) - qGreen(b)),
-                                  qAbs(qBlue(a) - qBlue(b))});
-            }
-        }
+        const int worst = largestDifference(region, expected);
         QVERIFY2(worst <= 1, qPrintable(QStringLiteral("%1 differs by %2 from the photograph "
                                                        "scaled to %3x%4 device pixels")
                                            .arg(picture->objectName())
@@ -307,6 +333,56 @@ void tst_CaptionsFit::powerWindow()
     typeInto(window->findChild<QLineEdit *>(QStringLiteral("txtOR")), QStringLiteral("-10.00"));
     click(window->findChild<QPushButton *>(QStringLiteral("cmdOK")));
     QVERIFY(window->findChild<QLabel *>(QStringLiteral("lbl(7)"))->isVisible());
+    misfits.collect(window);
+    QVERIFY2(misfits.none(), misfits.report());
+}
+
+// With the widest grade name and two-digit numbers, and with the reason for no
+// prediction; its picture rendered at the screen's own density.
+void tst_CaptionsFit::predictedFitWindow()
+{
+    m_program->flow.start();
+    typeInto(controlOf<QLineEdit>("frmPrinc", "txtBC(0)"), QStringLiteral("7.80"));
+    typeInto(controlOf<QLineEdit>("frmPrinc", "txtBC(1)"), QStringLiteral("7.60"));
+    click(controlOf<QPushButton>("frmPrinc", "cmdOK"));
+    click(controlOf<QPushButton>("frmPrinc", "cmdNext"));
+    QWidget *central = openWindow("frmCentral");
+    typeInto(controlOf<QLineEdit>("frmCentral", "txtDiam"), QStringLiteral("10.20"));
+    chooseItem(controlOf<QComboBox>("frmCentral", "cboEdge"), QStringLiteral("(Std) Steep"));
+    central->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(central));
+    QTest::keyClick(central, Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
+    QWidget *window = openWindow("predictedFit");
+    Misfits misfits;
+    misfits.collect(window);
+
+    auto *picture = window->findChild<QWidget *>(QStringLiteral("picture"));
+    QVERIFY(picture->isVisible());
+    const qreal ratio = window->devicePixelRatioF();
+    const QRect pixels =
+        QRectF(QPointF(picture->pos()) * ratio, QSizeF(picture->size()) * ratio).toRect();
+    TrialFit fit;
+    fit.flatK = 7.80;
+    fit.steepK = 7.60;
+    fit.baseCurve = 7.50;
+    fit.diameter = 10.20;
+    fit.edgeLiftIndex = 3;
+    SlitLampCamera camera;
+    const QImage expected = PredictedFit::of(fit)->render(camera, pixels.size())
+                                .convertToFormat(QImage::Format_RGB32);
+    const QImage shown =
+        window->grab().toImage().copy(pixels).convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shown.size(), expected.size());
+    const int worst = largestDifference(shown, expected);
+    QVERIFY2(worst <= 1, qPrintable(QStringLiteral("the picture differs by %1 from the "
+                                                   "prediction rendered at %2x%3 pixels")
+                                        .arg(worst)
+                                        .arg(pixels.width())
+                                        .arg(pixels.height())));
+
+    typeInto(controlOf<QLineEdit>("frmCentral", "txtBC"), QStringLiteral("10.05"));
+    typeInto(controlOf<QLineEdit>("frmCentral", "txtDiam"), QStringLiteral("12.20"));
+    QTRY_VERIFY(window->findChild<QLabel *>(QStringLiteral("problem"))->isVisible());
     misfits.collect(window);
     QVERIFY2(misfits.none(), misfits.report());
 }

@@ -1,11 +1,11 @@
-// Random use of all five windows from fixed seeds: anything typed into any
-// field, fields emptied, cut and pasted, clicks on whatever shows (blocked
-// windows included), Tab, access keys, arrows, Enter and Esc, close boxes, and
-// every message box answered. Whatever happens, the program must not crash,
-// must show no message but its own, and must keep the edge lift grade on its
-// scale; every order the power adjustment window shows must be the one
-// ApplyOverRefraction gives; at the end, closing every window must leave none
-// behind.
+// Random use of all five windows and the predicted fit from fixed seeds:
+// anything typed into any field, fields emptied, cut and pasted, clicks on
+// whatever shows (blocked windows included), Tab, access keys, arrows, Enter
+// and Esc, close boxes, and every message box answered. Whatever happens, the
+// program must not crash, must show no message but its own, and must keep the
+// edge lift grade on its scale; every order the power adjustment window shows
+// must be the one ApplyOverRefraction gives; at the end, closing every window
+// must leave none behind.
 //
 // One seed, longer:  ZARNU_MONKEY_SEED=7 ZARNU_MONKEY_STEPS=20000 ./tst_monkey
 // Any seed under another locale: ZARNU_MONKEY_LOCALE=de_DE
@@ -286,7 +286,7 @@ private:
             reachable << modal;
         else {
             for (QWidget *window : visibleTopLevels()) {
-                if (isForm(window))
+                if (isForm(window) || window->objectName() == u"predictedFit")
                     reachable << window;
             }
         }
@@ -337,9 +337,13 @@ private:
         } else if (roll < 71) {
             key(chance(75) ? Qt::Key_Tab : Qt::Key_Backtab);
         } else if (roll < 79) {
-            // Mostly the letters the buttons use, sometimes any other.
+            // Mostly the letters the buttons use, sometimes any other, and the
+            // predicted fit's shortcut.
             static const QList<Qt::Key> letters = {Qt::Key_O, Qt::Key_C, Qt::Key_N, Qt::Key_Y};
-            key(chance(75) ? pick(letters) : Qt::Key(Qt::Key_A + below(26)), Qt::AltModifier);
+            if (chance(15))
+                key(Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
+            else
+                key(chance(75) ? pick(letters) : Qt::Key(Qt::Key_A + below(26)), Qt::AltModifier);
         } else if (roll < 88) {
             static const QList<Qt::Key> arrows = {Qt::Key_Up,   Qt::Key_Down,   Qt::Key_Left,
                                                   Qt::Key_Right, Qt::Key_Home, Qt::Key_End,

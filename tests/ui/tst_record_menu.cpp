@@ -30,7 +30,7 @@ private slots:
     void everyWindowHasTheMenu();
     void menuOpensFromTheKeyboard_data();
     void menuOpensFromTheKeyboard();
-    void aWindowAddsAnEntryOfItsOwn();
+    void centralFitWindowShowsThePrediction();
     void disabledFieldHasTheWindowsMenu();
     void wholeFittingIsCopied_data();
     void wholeFittingIsCopied();
@@ -56,6 +56,7 @@ namespace {
 const QString CopyEntry = QStringLiteral("Copy fitting record");
 const QString PrintEntry = QString::fromUtf16(u"Print fitting record\u2026");
 const QString AboutEntry = QStringLiteral("About Zarnu Fitting Guide");
+const QString PredictionEntry = QString::fromUtf16(u"Show predicted fit\u2026");
 
 QStringList entriesOf(const QMenu *menu)
 {
@@ -111,13 +112,6 @@ void rightClick(QWidget *widget)
     QWidget *window = widget->window();
     QTest::mouseClick(window->windowHandle(), Qt::RightButton, {},
                       widget->mapTo(window, widget->rect().center()));
-}
-
-// Shortcuts act in the active window only.
-QWidget *activated(QWidget *window)
-{
-    window->activateWindow();
-    return QTest::qWaitForWindowActive(window) ? window : nullptr;
 }
 
 bool hasEntryStarting(const QStringList &entries, const QString &start)
@@ -215,13 +209,16 @@ void tst_RecordMenu::fitWholeFitting(const QString &point,
     QTRY_VERIFY(!openWindow("frmCentral"));
 }
 
-// The same entries in each of the five windows; in a text field after the
-// field's own.
+// The same entries in each of the five windows, and the predicted fit in the
+// central fit window's; in a text field after the field's own.
 void tst_RecordMenu::everyWindowHasTheMenu()
 {
     QStringList checked;
     const auto check = [&checked](QWidget *window) {
-        const QStringList ours = {CopyEntry, PrintEntry, AboutEntry};
+        const QStringList ours =
+            window->objectName() == u"frmCentral"
+                ? QStringList{CopyEntry, PrintEntry, PredictionEntry, AboutEntry}
+                : QStringList{CopyEntry, PrintEntry, AboutEntry};
         QVERIFY(withContextMenu([window] { rightClick(window); },
                                 [&ours](QMenu *menu) { QCOMPARE(entriesOf(menu), ours); }));
         if (auto *field = window->findChild<QLineEdit *>()) {
@@ -288,44 +285,33 @@ void tst_RecordMenu::menuOpensFromTheKeyboard()
                              [](QMenu *) {}, 100));
 }
 
-namespace {
-
-// A window with an entry of its own, as a window adds one: after the
-// record's entries, its shortcut working anywhere in the window.
-class WindowWithEntry : public FormWindow
+// The central fit window's own entry, after the record's, opens the predicted
+// fit; its shortcut, also from a text field, brings the same window back.
+void tst_RecordMenu::centralFitWindowShowsThePrediction()
 {
-public:
-    static constexpr ControlSpec Controls[] = {
-        {"txtA", ControlKind::TextField, u"", {120, 120, 1000, 372}, Visibility::Shown, 0,
-         FontCategory::Default},
-    };
-    static constexpr FormSpec Form = {"frmTest", u"Test", 2000, 1000, Controls};
-
-    WindowWithEntry(const FittingRecord &record, int *triggered) : FormWindow(Form, record)
-    {
-        auto *own = new QAction(QStringLiteral("Show predicted fit"), this);
-        own->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F));
-        connect(own, &QAction::triggered, this, [triggered] { ++*triggered; });
-        addContextMenuEntry(own);
-    }
-};
-
-} // namespace
-
-void tst_RecordMenu::aWindowAddsAnEntryOfItsOwn()
-{
-    int triggered = 0;
-    auto *window = new WindowWithEntry(m_program->flow.record(), &triggered);
-    window->show();
-    QVERIFY(activated(window));
-    QVERIFY(withContextMenu([window] { rightClick(window); }, [](QMenu *menu) {
-        QCOMPARE(entriesOf(menu), QStringList({CopyEntry, PrintEntry,
-                                               QStringLiteral("Show predicted fit"), AboutEntry}));
-        pick(menu, QStringLiteral("Show predicted fit"));
+    m_program->flow.start();
+    m_program->flow.openCentral();
+    QWidget *central = activated(openWindow("frmCentral"));
+    QVERIFY(central);
+    QVERIFY(withContextMenu([central] { rightClick(central); }, [](QMenu *menu) {
+        QCOMPARE(entriesOf(menu), QStringList({CopyEntry, PrintEntry, PredictionEntry, AboutEntry}));
+        pick(menu, PredictionEntry);
     }));
-    QTest::keyClick(window->findChild<QLineEdit *>(), Qt::Key_F,
-                    Qt::ControlModifier | Qt::ShiftModifier);
-    QCOMPARE(triggered, 2);
+    QWidget *predicted = openWindow("predictedFit");
+    QVERIFY(predicted);
+    QCOMPARE(predicted->windowTitle(), QStringLiteral("Predicted fit"));
+
+    auto *power = central->findChild<QLineEdit *>(QStringLiteral("txtPow"));
+    QVERIFY(activated(central));
+    power->setFocus();
+    QTest::keyClick(power, Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
+    QTRY_VERIFY(predicted->isActiveWindow());
+    const QList<QWidget *> windows = QApplication::topLevelWidgets();
+    QCOMPARE(std::count_if(windows.cbegin(), windows.cend(),
+                           [](QWidget *w) { return w->objectName() == u"predictedFit"; }),
+             1);
+    // Nothing typed: Ctrl+Shift+F is no character.
+    QCOMPARE(power->text(), QString());
 }
 
 // Qt shows no menu of a disabled control's own; the window's is there.

@@ -1,0 +1,161 @@
+// On a real window system (Xvfb with openbox, xcb): while a picture window
+// waits for the practitioner's choice, the predicted fit stays in view beside
+// it, uncovered, to compare with its photographs.
+
+#include "tests/test_support.h"
+#include "tests/ui/gui_support.h"
+
+#include <QPointer>
+#include <QProcess>
+#include <QScreen>
+#include <QWindow>
+
+#include <optional>
+
+class tst_PredictedFitBeside : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void visibleBesidePictureWindow_data();
+    void visibleBesidePictureWindow();
+
+private:
+    std::optional<Program> m_program;
+    std::optional<ScopedLocale> m_locale;
+};
+
+namespace {
+
+// The share of the window's pixels that the screen shows differently from
+// what the window painted: 0 for a window that nothing covers.
+double coveredShare(QWidget *window)
+{
+    const QImage painted = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect at(window->mapToGlobal(QPoint(0, 0)), window->size());
+    const QImage onScreen = window->screen()
+                                ->grabWindow(0, at.x(), at.y(), at.width(), at.height())
+                                .toImage()
+                                .convertToFormat(QImage::Format_RGB32);
+    if (onScreen.size() != painted.size())
+        return 1;
+    qint64 differing = 0;
+    for (int y = 0; y < painted.height(); ++y) {
+        for (int x = 0; x < painted.width(); ++x)
+            differing += painted.pixel(x, y) != onScreen.pixel(x, y);
+    }
+    return double(differing) / (qint64(painted.width()) * painted.height());
+}
+
+// Activated and raised through the window manager, as a click on it does.
+bool activateThroughWindowManager(QWidget *window)
+{
+    return QProcess::execute(QStringLiteral("xdotool"),
+                             {QStringLiteral("windowactivate"), QStringLiteral("--sync"),
+                              QString::number(window->winId())})
+           == 0;
+}
+
+QString rectText(const QRect &rect)
+{
+    return QStringLiteral("%1,%2 %3x%4")
+        .arg(rect.x())
+        .arg(rect.y())
+        .arg(rect.width())
+        .arg(rect.height());
+}
+
+} // namespace
+
+void tst_PredictedFitBeside::initTestCase()
+{
+    QApplication::setQuitOnLastWindowClosed(false);
+}
+
+void tst_PredictedFitBeside::init()
+{
+    m_locale.emplace(QStringLiteral("en_US"));
+    m_program.emplace();
+}
+
+void tst_PredictedFitBeside::cleanup()
+{
+    QVERIFY(closeAllWindows());
+    m_program.reset();
+    m_locale.reset();
+}
+
+void tst_PredictedFitBeside::visibleBesidePictureWindow_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("pictures");
+
+    QTest::newRow("central fit pictures") << "cmdNo" << "frmChoose";
+    QTest::newRow("peripheral fit pictures") << "cmdY" << "frmChoose2";
+}
+
+void tst_PredictedFitBeside::visibleBesidePictureWindow()
+{
+    QFETCH(QString, answer);
+    QFETCH(QString, pictures);
+
+    m_program->flow.start();
+    typeInto(controlOf<QLineEdit>("frmPrinc", "txtBC(0)"), QStringLiteral("7.90"));
+    typeInto(controlOf<QLineEdit>("frmPrinc", "txtBC(1)"), QStringLiteral("7.70"));
+    click(controlOf<QPushButton>("frmPrinc", "cmdOK"));
+    click(controlOf<QPushButton>("frmPrinc", "cmdNext"));
+    QWidget *central = openWindow("frmCentral");
+    QVERIFY(QTest::qWaitForWindowExposed(central));
+    typeInto(controlOf<QLineEdit>("frmCentral", "txtPow"), QStringLiteral("-3.00"));
+    typeInto(controlOf<QLineEdit>("frmCentral", "txtDiam"), QStringLiteral("9.60"));
+    chooseItem(controlOf<QComboBox>("frmCentral", "cboEdge"), QStringLiteral("Stand"));
+    click(controlOf<QPushButton>("frmCentral", "cmdNext"));
+    QVERIFY(activated(central));
+    QTest::keyClick(central, Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
+    QPointer<QWidget> predicted = openWindow("predictedFit");
+    QVERIFY(predicted);
+    QVERIFY(QTest::qWaitForWindowExposed(predicted));
+    QTRY_VERIFY(predicted->isActiveWindow());
+    // Back to the central fit window, which comes to the front, as the
+    // practitioner answers there.
+    QVERIFY(activateThroughWindowManager(central));
+    QTRY_VERIFY(central->isActiveWindow());
+
+    QString failure;
+    ModalScript look;
+    look.window(qPrintable(pictures), [&](QWidget *window) {
+        // The window manager has placed the picture window and given it the focus.
+        if (!QTest::qWaitForWindowActive(window)) {
+            failure = QStringLiteral("the picture window never became active");
+        } else {
+            QTest::qWait(300);
+            const QRect picturesAt = window->frameGeometry();
+            const QRect predictedAt = predicted->frameGeometry();
+            const double covered = coveredShare(predicted);
+            if (!predicted->isVisible() || !predicted->windowHandle()->isExposed())
+                failure = QStringLiteral("the predicted fit is not shown");
+            else if (predictedAt.intersects(picturesAt))
+                failure = QStringLiteral("the predicted fit at %1 overlaps the pictures at %2")
+                              .arg(rectText(predictedAt), rectText(picturesAt));
+            else if (covered > 0.001)
+                failure = QStringLiteral("%1 % of the predicted fit is covered on the screen")
+                              .arg(covered * 100);
+            else if (!window->isActiveWindow())
+                failure = QStringLiteral("the picture window lost the focus");
+        }
+        window->close();
+    });
+    look.start();
+    click(controlOf<QPushButton>("frmCentral", answer.toLatin1().constData()));
+    QVERIFY2(look.finished(), qPrintable(look.failure()));
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    // The peripheral fit window closed ends the central fit window, and the prediction with it.
+    QTRY_COMPARE(predicted.isNull(), pictures == u"frmChoose2");
+}
+
+QTEST_MAIN(tst_PredictedFitBeside)
+#include "tst_predicted_fit_beside.moc"

@@ -1,0 +1,513 @@
+// The predicted fit window on the offscreen platform: what it reads of the
+// fitting, what it says when it cannot predict, how it follows the central fit
+// window without changing the fitting, and where it places itself.
+
+#include "calc/fitting_record.h"
+#include "tests/test_support.h"
+#include "tests/ui/gui_support.h"
+#include "ui/film_plot.h"
+#include "ui/predicted_fit_window.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QSignalSpy>
+
+#include <optional>
+
+Q_DECLARE_METATYPE(PredictionInput)
+
+class tst_PredictedFitWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void readsFieldsThenTheStoredLens_data();
+    void readsFieldsThenTheStoredLens();
+    void saysWhatIsMissingOrOutOfRange_data();
+    void saysWhatIsMissingOrOutOfRange();
+    void figuresNameTheBearingZones_data();
+    void figuresNameTheBearingZones();
+    void placesNearestClearSpot_data();
+    void placesNearestClearSpot();
+
+    void followsTheFittingAndChangesNothing();
+    void oneBurstOfChangesOnePrediction();
+    void showsWhyInsteadOfAPicture();
+    void closesWithTheCentralFitWindow();
+    void isDestroyedOnClose();
+    void movesClearOfAModalWindow();
+
+private:
+    // The keratometry window's Ok and Next with these readings, then the
+    // predicted fit opened from the central fit window by its shortcut.
+    QWidget *openPrediction(const QString &flatK, const QString &steepK);
+
+    std::optional<Program> m_program;
+    std::optional<ScopedLocale> m_locale;
+};
+
+namespace {
+
+const QString Nbsp = QString(QChar::Nbsp);
+
+QString withNbsp(QString text)
+{
+    return text.replace(u'_', QChar::Nbsp);
+}
+
+// What the fitting holds, to compare before and after the window does anything.
+struct Snapshot
+{
+    FittingState state;
+    QString record;
+    bool operator==(const Snapshot &) const = default;
+};
+
+Snapshot snapshot(Program &program)
+{
+    return {program.state, FittingRecordText(program.flow.record())};
+}
+
+QLabel *label(QWidget *window, const char *name)
+{
+    return window->findChild<QLabel *>(QLatin1String(name));
+}
+
+// A record whose last keratometry took these radii, and a trial lens stored
+// by Next when `diameter` is not empty.
+FittingRecord recordWith(const QString &flatK, const QString &steepK, const QString &diameter,
+                         double edgeLiftIndex)
+{
+    FittingRecord record;
+    record.proposalMade({QStringLiteral("43.00"), flatK}, {steepK, steepK}, 7.5);
+    record.beginFitting();
+    record.proposalTaken();
+    if (!diameter.isEmpty()) {
+        FittingState lens;
+        lens.BaseCurve = FittingValue::fromText(QStringLiteral("7.50"));
+        lens.Diameter = FittingValue::fromText(diameter);
+        lens.Power = FittingValue::fromText(QStringLiteral("-3"));
+        lens.EdgeLiftIndex = edgeLiftIndex;
+        record.trialLensEntered(lens);
+    }
+    return record;
+}
+
+PredictionInput complete()
+{
+    PredictionInput input;
+    input.flatK = 7.85;
+    input.steepK = 7.70;
+    input.baseCurve = {7.75, false};
+    input.diameter = {9.60, false};
+    input.edgeLiftIndex = {2, false};
+    return input;
+}
+
+} // namespace
+
+void tst_PredictedFitWindow::initTestCase()
+{
+    QApplication::setQuitOnLastWindowClosed(false);
+    quietOffscreenLimits();
+}
+
+void tst_PredictedFitWindow::init()
+{
+    m_locale.emplace(QStringLiteral("en_US"));
+    m_program.emplace();
+}
+
+void tst_PredictedFitWindow::cleanup()
+{
+    QVERIFY(closeAllWindows());
+    m_program.reset();
+    m_locale.reset();
+}
+
+QWidget *tst_PredictedFitWindow::openPrediction(const QString &flatK, const QString &steepK)
+{
+    if (!openWindow("frmPrinc"))
+        m_program->flow.start();
+    typeInto(controlOf<QLineEdit>("frmPrinc", "txtBC(0)"), flatK);
+    typeInto(controlOf<QLineEdit>("frmPrinc", "txtBC(1)"), steepK);
+    click(controlOf<QPushButton>("frmPrinc", "cmdOK"));
+    click(controlOf<QPushButton>("frmPrinc", "cmdNext"));
+    QWidget *central = activated(openWindow("frmCentral"));
+    if (!central)
+        return nullptr;
+    QTest::keyClick(central, Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
+    return openWindow("predictedFit");
+}
+
+void tst_PredictedFitWindow::readsFieldsThenTheStoredLens_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("baseCurveText");
+    QTest::addColumn<QString>("diameterText");
+    QTest::addColumn<QString>("gradeText");
+    QTest::addColumn<QString>("storedDiameter"); // empty: no trial lens stored yet
+    // Each expected as "value" or "value stored", empty for missing.
+    QTest::addColumn<QString>("baseCurve");
+    QTest::addColumn<QString>("diameter");
+    QTest::addColumn<QString>("grade");
+
+    QTest::newRow("all in the fields")
+        << "en_US" << "7.70" << "9.4" << "Standard" << "9.2" << "7.7" << "9.4" << "2";
+    QTest::newRow("diameter emptied after a step")
+        << "en_US" << "7.50" << "" << "(Std) Flat 1.0" << "9.2" << "7.5" << "9.2 stored" << "1";
+    QTest::newRow("no number in the fields")
+        << "en_US" << "7,7" << "abc" << "" << "9.2" << "7.6 stored" << "9.2 stored" << "3 stored";
+    QTest::newRow("nothing stored in this fitting yet")
+        << "en_US" << "" << "" << "" << "" << "7.6 stored" << "" << "";
+    QTest::newRow("comma locale")
+        << "de_DE" << "7,70" << "9,4" << "(Std) Steep -0.5" << "9,2" << "7.7" << "9.4" << "3";
+}
+
+void tst_PredictedFitWindow::readsFieldsThenTheStoredLens()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, baseCurveText);
+    QFETCH(QString, diameterText);
+    QFETCH(QString, gradeText);
+    QFETCH(QString, storedDiameter);
+    const ScopedLocale pinned(locale);
+
+    FittingState state;
+    state.BaseCurve = FittingValue::fromNumber(7.6);
+    // The dioptre reading as the keratometry window converted it, in the locale's way.
+    const QString point = QLocale().decimalPoint();
+    const FittingRecord record = recordWith(QStringLiteral("7.85").replace(u'.', point),
+                                            QStringLiteral("7.6").replace(u'.', point),
+                                            storedDiameter, 3);
+    const PredictionInput input =
+        ReadPredictionInput(baseCurveText, diameterText, gradeText, state, record);
+
+    const auto shown = [](const LensValue &value) {
+        if (!value.value)
+            return QString();
+        return QString::number(*value.value)
+               + (value.stored ? QStringLiteral(" stored") : QString());
+    };
+    QCOMPARE(input.flatK, std::optional(7.85));
+    QCOMPARE(input.steepK, std::optional(7.6));
+    QTEST(shown(input.baseCurve), "baseCurve");
+    QTEST(shown(input.diameter), "diameter");
+    QTEST(shown(input.edgeLiftIndex), "grade");
+}
+
+void tst_PredictedFitWindow::saysWhatIsMissingOrOutOfRange_data()
+{
+    QTest::addColumn<PredictionInput>("input");
+    QTest::addColumn<QStringList>("problems");
+
+    PredictionInput noK = complete();
+    noK.flatK.reset();
+    noK.steepK.reset();
+    QTest::newRow("no K readings")
+        << noK << QStringList{"The K readings are missing: take them in the keratometry window."};
+
+    PredictionInput steep = complete();
+    steep.steepK = 6.2;
+    QTest::newRow("steep K beyond the model")
+        << steep
+        << QStringList{withNbsp("Steep K 6.20_mm is outside the model's range, 6.50 to 9.50_mm.")};
+
+    PredictionInput several = complete();
+    several.baseCurve = {10.2, false};
+    several.diameter = {};
+    several.edgeLiftIndex = {};
+    QTest::newRow("several, in the order of the window")
+        << several
+        << QStringList{withNbsp("The base curve 10.20_mm is outside the model's range, 6.50 to "
+                                "9.50_mm."),
+                       "The diameter is missing: type it in Diam.",
+                       "The edge lift grade is missing: choose it in Edge Lift."};
+
+    PredictionInput wide = complete();
+    wide.diameter = {11.0, true};
+    QTest::newRow("stored diameter beyond the model")
+        << wide
+        << QStringList{withNbsp("The diameter 11.00_mm is outside the model's range, 7.50 to "
+                                "10.50_mm.")};
+
+    PredictionInput offScale = complete();
+    offScale.edgeLiftIndex = {5, true};
+    QTest::newRow("grade off the scale")
+        << offScale << QStringList{"The edge lift grade is off the scale."};
+
+    PredictionInput edges = complete();
+    edges.flatK = LeastRadius;
+    edges.baseCurve = {MostRadius, false};
+    edges.diameter = {LeastDiameter, false};
+    QTest::newRow("the ends of the ranges") << edges << QStringList();
+}
+
+void tst_PredictedFitWindow::saysWhatIsMissingOrOutOfRange()
+{
+    QFETCH(PredictionInput, input);
+    QFETCH(QStringList, problems);
+
+    const std::variant<TrialFit, QStringList> fit = FitToPredict(input);
+    if (problems.isEmpty()) {
+        QVERIFY(std::holds_alternative<TrialFit>(fit));
+        const TrialFit &trial = std::get<TrialFit>(fit);
+        QCOMPARE(trial.flatK, *input.flatK);
+        QCOMPARE(trial.steepK, *input.steepK);
+        QCOMPARE(trial.baseCurve, *input.baseCurve.value);
+        QCOMPARE(trial.diameter, *input.diameter.value);
+        QCOMPARE(trial.edgeLiftIndex, int(*input.edgeLiftIndex.value));
+        QCOMPARE(trial.asphericity, Assumed.asphericity);
+    } else {
+        QVERIFY(std::holds_alternative<QStringList>(fit));
+        QCOMPARE(std::get<QStringList>(fit), problems);
+    }
+}
+
+void tst_PredictedFitWindow::figuresNameTheBearingZones_data()
+{
+    QTest::addColumn<std::vector<Zone>>("horizontal");
+    QTest::addColumn<std::vector<Zone>>("vertical");
+    QTest::addColumn<QString>("bearing");
+
+    QTest::newRow("alignment: mirrored left and right, apart above and below")
+        << std::vector<Zone>{{-4.2, -3.0}, {3.0, 4.2}}
+        << std::vector<Zone>{{-4.19, -2.77}, {3.14, 4.21}}
+        << "horizontal 3.00 to 4.20_mm left and right; vertical 2.77 to 4.19_mm above, "
+           "3.14 to 4.21_mm below.";
+    QTest::newRow("flat: across the centre")
+        << std::vector<Zone>{{-2.53, 2.53}} << std::vector<Zone>{{-2.44, 2.65}}
+        << "horizontal from 2.53_mm left to 2.53_mm right; vertical from 2.44_mm above to "
+           "2.65_mm below.";
+    QTest::newRow("toric: none along the steep meridian")
+        << std::vector<Zone>{{-4.19, -2.83}, {2.83, 4.19}} << std::vector<Zone>{}
+        << "horizontal 2.83 to 4.19_mm left and right; vertical none.";
+}
+
+void tst_PredictedFitWindow::figuresNameTheBearingZones()
+{
+    QFETCH(std::vector<Zone>, horizontal);
+    QFETCH(std::vector<Zone>, vertical);
+    QFETCH(QString, bearing);
+
+    PredictedFigures figures;
+    figures.centralClearance = 26.2;
+    figures.edgeClearance = 74.4;
+    figures.edgeClearanceLeast = 70.5;
+    figures.edgeClearanceMost = 77.49;
+    figures.horizontalBearing = horizontal;
+    figures.verticalBearing = vertical;
+    QCOMPARE(FiguresText(figures),
+             withNbsp("Central clearance 26_\u00b5m. Edge clearance 74_\u00b5m (71 to 77 around "
+                      "the edge). Bearing, where the film is under 20_\u00b5m: ")
+                 + withNbsp(bearing));
+}
+
+void tst_PredictedFitWindow::placesNearestClearSpot_data()
+{
+    QTest::addColumn<QPoint>("preferred");
+    QTest::addColumn<QList<QRect>>("windows");
+    QTest::addColumn<QPoint>("expected");
+
+    // On a 1000 x 800 screen, a window of 300 x 200.
+    const QRect central(100, 100, 300, 400);
+    QTest::newRow("right of its owner")
+        << QPoint(400, 100) << QList<QRect>{central} << QPoint(400, 100);
+    QTest::newRow("slides up to stay on the screen")
+        << QPoint(400, 700) << QList<QRect>{central} << QPoint(400, 600);
+    QTest::newRow("the nearest place clear of a picture window")
+        << QPoint(400, 100) << QList<QRect>{central, QRect(400, 0, 600, 350)}
+        << QPoint(400, 350);
+    QTest::newRow("left when the right is taken")
+        << QPoint(650, 100) << QList<QRect>{QRect(300, 0, 700, 800)} << QPoint(0, 100);
+    QTest::newRow("nowhere clear: the least covered")
+        << QPoint(400, 100) << QList<QRect>{QRect(0, 0, 1000, 790)} << QPoint(400, 600);
+}
+
+void tst_PredictedFitWindow::placesNearestClearSpot()
+{
+    QFETCH(QPoint, preferred);
+    QFETCH(QList<QRect>, windows);
+    QFETCH(QPoint, expected);
+
+    QCOMPARE(PlaceNear(QSize(300, 200), preferred, windows, QRect(0, 0, 1000, 800)), expected);
+}
+
+// Typing, a new grade, Next, a step in the picture window and new K readings
+// each show in the prediction; none of its updates touches the fitting.
+void tst_PredictedFitWindow::followsTheFittingAndChangesNothing()
+{
+    m_program->flow.start();
+    typeInto(controlOf<QLineEdit>("frmPrinc", "txtBC(0)"), QStringLiteral("7.90"));
+    typeInto(controlOf<QLineEdit>("frmPrinc", "txtBC(1)"), QStringLiteral("7.70"));
+    click(controlOf<QPushButton>("frmPrinc", "cmdOK"));
+    click(controlOf<QPushButton>("frmPrinc", "cmdNext"));
+    QWidget *central = activated(openWindow("frmCentral"));
+    QVERIFY(central);
+    const Snapshot beforeOpening = snapshot(*m_program);
+    QTest::keyClick(central, Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
+    QWidget *window = openWindow("predictedFit");
+    QVERIFY(window);
+    QVERIFY(!window->isModal());
+    QCOMPARE(snapshot(*m_program), beforeOpening);
+    QSignalSpy refreshed(window, SIGNAL(refreshed()));
+
+    // Runs an action of the fitting, then lets the window catch up; the
+    // fitting must be as the action alone left it.
+    const auto after = [&](const std::function<void()> &action) {
+        refreshed.clear();
+        action();
+        const Snapshot byTheAction = snapshot(*m_program);
+        QVERIFY(refreshed.wait());
+        QCOMPARE(snapshot(*m_program), byTheAction);
+    };
+    QCOMPARE(label(window, "problem")->text(),
+             QStringLiteral("No prediction\n\nThe diameter is missing: type it in Diam.\n"
+                            "The edge lift grade is missing: choose it in Edge Lift."));
+
+    after([] { typeInto(controlOf<QLineEdit>("frmCentral", "txtDiam"), QStringLiteral("9.60")); });
+    after([] {
+        chooseItem(controlOf<QComboBox>("frmCentral", "cboEdge"), QStringLiteral("Stand"));
+    });
+    QCOMPARE(label(window, "lens")->text(),
+             withNbsp("On K 7.90 and 7.70_mm, the trial lens B.C. 7.60_mm, diameter 9.60_mm, "
+                      "edge lift Standard."));
+    QVERIFY(label(window, "figures")->text().startsWith(withNbsp("Central clearance 75_\u00b5m.")));
+    QVERIFY(window->findChild<QWidget *>(QStringLiteral("picture"))->isVisible());
+
+    typeInto(controlOf<QLineEdit>("frmCentral", "txtPow"), QStringLiteral("-3"));
+    click(controlOf<QPushButton>("frmCentral", "cmdNext"));
+    // The flat-centre picture: 0.10 mm steeper; the diameter field empties.
+    BoxSeen box;
+    ModalScript step;
+    step.window("frmChoose", [](QWidget *choose) {
+        click(choose->findChild<QPushButton *>(QStringLiteral("cmdOK")));
+    }).box(&box).start();
+    after([] { click(controlOf<QPushButton>("frmCentral", "cmdNo")); });
+    QVERIFY2(step.finished(), qPrintable(step.failure()));
+    QCOMPARE(label(window, "lens")->text(),
+             withNbsp("On K 7.90 and 7.70_mm, the trial lens B.C. 7.50_mm, diameter 9.60_mm "
+                      "(stored), edge lift Standard."));
+
+    after([] {
+        typeInto(controlOf<QLineEdit>("frmPrinc", "txtBC(0)"), QStringLiteral("45.00"));
+        click(controlOf<QPushButton>("frmPrinc", "cmdOK"));
+        click(controlOf<QPushButton>("frmPrinc", "cmdNext"));
+    });
+    QCOMPARE(label(window, "lens")->text(),
+             withNbsp("On K 7.50 and 7.70_mm, the trial lens B.C. 7.50_mm, diameter 9.60_mm "
+                      "(stored), edge lift Standard."));
+    QVERIFY(label(window, "figures")->text().startsWith(withNbsp("Central clearance ")));
+}
+
+// Typing is several changes in a row; one prediction serves them all.
+void tst_PredictedFitWindow::oneBurstOfChangesOnePrediction()
+{
+    QWidget *window = openPrediction(QStringLiteral("7.80"), QStringLiteral("7.80"));
+    QVERIFY(window);
+    QSignalSpy refreshed(window, SIGNAL(refreshed()));
+    typeInto(controlOf<QLineEdit>("frmCentral", "txtBC"), QStringLiteral("7.80"));
+    auto *diameter = controlOf<QLineEdit>("frmCentral", "txtDiam");
+    diameter->setFocus();
+    QTest::keyClicks(diameter, QStringLiteral("9.60"));
+    chooseItem(controlOf<QComboBox>("frmCentral", "cboEdge"), QStringLiteral("Stand"));
+    QCOMPARE(refreshed.size(), 0);
+    QVERIFY(refreshed.wait());
+    QTest::qWait(50);
+    QCOMPARE(refreshed.size(), 1);
+    QVERIFY(label(window, "figures")->text().startsWith(withNbsp("Central clearance 26_\u00b5m.")));
+}
+
+void tst_PredictedFitWindow::showsWhyInsteadOfAPicture()
+{
+    QWidget *window = openPrediction(QStringLiteral("7.80"), QStringLiteral("7.80"));
+    QVERIFY(window);
+    typeInto(controlOf<QLineEdit>("frmCentral", "txtDiam"), QStringLiteral("9.6"));
+    chooseItem(controlOf<QComboBox>("frmCentral", "cboEdge"), QStringLiteral("Stand"));
+    auto *picture = window->findChild<QWidget *>(QStringLiteral("picture"));
+    QLabel *problem = label(window, "problem");
+    QLabel *figures = label(window, "figures");
+    QTRY_VERIFY(picture->isVisible());
+    QVERIFY(figures->isVisible());
+    QVERIFY(!problem->isVisible());
+    const QSize size = window->size();
+
+    typeInto(controlOf<QLineEdit>("frmCentral", "txtDiam"), QStringLiteral("12"));
+    QTRY_VERIFY(problem->isVisible());
+    QVERIFY(!picture->isVisible());
+    QCOMPARE(problem->text(),
+             QStringLiteral("No prediction\n\n")
+                 + withNbsp("The diameter 12.00_mm is outside the model's range, 7.50 to "
+                            "10.50_mm."));
+    // No figures of the last lens stay, the window keeps its size, and the
+    // reasons take the figures' focus.
+    QVERIFY(!figures->isVisible());
+    QVERIFY(!label(window, "lens")->isVisible());
+    QCOMPARE(window->size(), size);
+    QVERIFY(activated(window));
+    QCOMPARE(QApplication::focusWidget(), problem);
+
+    typeInto(controlOf<QLineEdit>("frmCentral", "txtDiam"), QStringLiteral("9.6"));
+    QTRY_VERIFY(figures->isVisible());
+    QVERIFY(activated(window));
+    QCOMPARE(QApplication::focusWidget(), figures);
+}
+
+void tst_PredictedFitWindow::closesWithTheCentralFitWindow()
+{
+    QPointer<QWidget> window = openPrediction(QStringLiteral("7.80"), QStringLiteral("7.80"));
+    QVERIFY(window);
+    // Opening it again brings the same window back.
+    QTest::keyClick(activated(openWindow("frmCentral")), Qt::Key_F,
+                    Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(openWindow("predictedFit"), window.data());
+    QTRY_VERIFY(window->isActiveWindow());
+    openWindow("frmCentral")->close();
+    QTRY_VERIFY(!window);
+    QVERIFY(openWindow("frmPrinc"));
+}
+
+void tst_PredictedFitWindow::isDestroyedOnClose()
+{
+    QPointer<QWidget> window = openPrediction(QStringLiteral("7.80"), QStringLiteral("7.80"));
+    QVERIFY(window);
+    window->close();
+    QTRY_VERIFY(!window);
+    QWidget *central = activated(openWindow("frmCentral"));
+    QVERIFY(central);
+    QTest::keyClick(central, Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY(openWindow("predictedFit"));
+}
+
+// Where the window system puts a window that waits for an answer over it, it
+// moves the least it can to clear it and the program's other windows.
+void tst_PredictedFitWindow::movesClearOfAModalWindow()
+{
+    QWidget owner;
+    owner.setGeometry(0, 550, 50, 50);
+    owner.show();
+    auto *window = new PredictedFitWindow(complete(), &owner);
+    window->showBesideOwner();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    window->move(0, 0);
+
+    QWidget modal;
+    modal.setWindowModality(Qt::ApplicationModal);
+    modal.setGeometry(10, 10, 200, 140);
+    modal.show();
+    modal.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&modal));
+    QTRY_VERIFY(!window->frameGeometry().intersects(modal.frameGeometry()));
+    QVERIFY(!window->frameGeometry().intersects(owner.frameGeometry()));
+    QVERIFY(window->screen()->availableGeometry().contains(window->frameGeometry()));
+    // The nearest such place: just below the modal window, beside the owner.
+    QCOMPARE(window->frameGeometry().topLeft(),
+             QPoint(owner.frameGeometry().right() + 1, modal.frameGeometry().bottom() + 1));
+}
+
+QTEST_MAIN(tst_PredictedFitWindow)
+#include "tst_predicted_fit_window.moc"
