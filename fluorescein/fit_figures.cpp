@@ -8,11 +8,13 @@
 std::vector<FilmPoint> FilmAlong(const TearLayer &tears, QPointF direction, double from,
                                  double to, double step)
 {
+    // The nearest whole number of steps, stretched to end on `to` exactly: a
+    // last point past a lens edge would read the meniscus as film.
+    const int count = std::max(1, int(std::lround(std::abs(to - from) / step)));
     std::vector<FilmPoint> points;
-    const int count = int(std::lround(std::abs(to - from) / step));
-    const double sign = to >= from ? 1 : -1;
+    points.reserve(std::size_t(count) + 1);
     for (int i = 0; i <= count; ++i) {
-        const double mm = from + sign * i * step;
+        const double mm = from + (to - from) * i / count;
         points.push_back({mm, tears.thickness(direction * mm)});
     }
     return points;

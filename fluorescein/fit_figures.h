@@ -15,7 +15,8 @@ struct FilmPoint
 };
 
 // The film along a line through the lens centre, in a direction given as a unit
-// vector, from `from` to `to` mm (either may be negative), every `step` mm.
+// vector, from `from` to `to` mm (either may be negative), both ends included,
+// about every `step` mm.
 std::vector<FilmPoint> FilmAlong(const TearLayer &tears, QPointF direction, double from,
                                  double to, double step);
 

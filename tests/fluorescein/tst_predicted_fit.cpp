@@ -22,6 +22,8 @@ private slots:
     void moreEdgeLiftWidensTheEdgeBand();
     void idealFitLooksLikeItsPhotograph();
     void readingsCarryNoAxis();
+    void profilesEndAtTheLensEdge_data();
+    void profilesEndAtTheLensEdge();
     void refusesWhatTheModelCannotTake_data();
     void refusesWhatTheModelCannotTake();
 };
@@ -176,6 +178,31 @@ void tst_PredictedFit::readingsCarryNoAxis()
     QCOMPARE(cornea.flatRadius, 7.95);
     QCOMPARE(cornea.steepRadius, 7.40);
     QCOMPARE(backwards->figures().centralClearance, forwards->figures().centralClearance);
+}
+
+void tst_PredictedFit::profilesEndAtTheLensEdge_data()
+{
+    QTest::addColumn<double>("diameter");
+    QTest::newRow("on a step") << 9.60;
+    QTest::newRow("between steps, rounding up") << 9.63;
+    QTest::newRow("between steps, rounding down") << 8.88;
+}
+
+// A point beyond the edge would plot the meniscus as a spike of film.
+void tst_PredictedFit::profilesEndAtTheLensEdge()
+{
+    QFETCH(double, diameter);
+    TrialFit fit;
+    fit.diameter = diameter;
+    const auto prediction = PredictedFit::of(fit);
+    const double edge = diameter / 2;
+    for (const auto &profile : {prediction->horizontalProfile(0.05),
+                                prediction->verticalProfile(0.05)}) {
+        QCOMPARE(profile.front().mm, -edge);
+        QCOMPARE(profile.back().mm, edge);
+        for (std::size_t i = 1; i < profile.size(); ++i)
+            QVERIFY(std::abs(profile[i].mm - profile[i - 1].mm - 0.05) < 0.001);
+    }
 }
 
 void tst_PredictedFit::refusesWhatTheModelCannotTake_data()
