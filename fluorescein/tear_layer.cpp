@@ -150,14 +150,16 @@ double SphereSag(double r, double y)
 
 double Cornea::sag(QPointF point) const
 {
-    const double rho2 = point.x() * point.x() + point.y() * point.y();
-    if (rho2 == 0)
-        return 0;
-    // Each meridian has its own radius; with the rule, vertical is steepest.
-    const double cos2 = point.x() * point.x() / rho2;
-    const double r = flatRadius * cos2 + steepRadius * (1 - cos2);
-    // Conic section: the asphericity makes the periphery flatter than a sphere.
-    return rho2 / (r * (1 + std::sqrt(1 - (1 + asphericity) * rho2 / (r * r))));
+    // A biconic, with the rule: the flat radius horizontal, the steep one
+    // vertical, the same asphericity in both, which flattens the periphery. Its
+    // curvature between the meridians blends theirs as a real surface's does
+    // (Euler); blending the radii left the oblique meridians too shallow.
+    const double cx = 1 / flatRadius;
+    const double cy = 1 / steepRadius;
+    const double x2 = point.x() * point.x();
+    const double y2 = point.y() * point.y();
+    return (cx * x2 + cy * y2)
+           / (1 + std::sqrt(1 - (1 + asphericity) * (cx * cx * x2 + cy * cy * y2)));
 }
 
 TearLayer::TearLayer(const FitModel &model, unsigned seed)
