@@ -14,6 +14,8 @@ class tst_TearLayer : public QObject
     Q_OBJECT
 
 private slots:
+    void toricCorneaCurvesAsARealSurface_data();
+    void toricCorneaCurvesAsARealSurface();
     void matchingSphereLeavesAnEvenFilm_data();
     void matchingSphereLeavesAnEvenFilm();
     void restsOnTheCornea_data();
@@ -43,6 +45,31 @@ std::pair<double, double> FilmRange(const TearLayer &tears)
 }
 
 } // namespace
+
+void tst_TearLayer::toricCorneaCurvesAsARealSurface_data()
+{
+    QTest::addColumn<double>("degrees");
+    QTest::newRow("flat meridian") << 0.0;
+    QTest::newRow("oblique") << 30.0;
+    QTest::newRow("halfway") << 45.0;
+    QTest::newRow("steep meridian") << 90.0;
+}
+
+// Near the apex a surface's curvature along any meridian blends the two
+// principal ones by cos² and sin² of the angle (Euler), on a cornea as
+// toric as the predicted fit accepts.
+void tst_TearLayer::toricCorneaCurvesAsARealSurface()
+{
+    QFETCH(double, degrees);
+    const Cornea cornea{9.50, 6.50, -0.25};
+    const double angle = degrees * std::numbers::pi / 180;
+    const double near = 0.01;
+    const double sag = cornea.sag(QPointF(std::cos(angle), std::sin(angle)) * near);
+    const double curvature = std::pow(std::cos(angle), 2) / cornea.flatRadius
+                             + std::pow(std::sin(angle), 2) / cornea.steepRadius;
+    QVERIFY2(std::abs(2 * sag / (near * near) / curvature - 1) < 1e-4,
+             qPrintable(QString::number(2 * sag / (near * near))));
+}
 
 // A lens of the cornea's own radius and no edge lift fits it like a shell,
 // wherever it rides: only a lens that turns with the corneal surface, rather
