@@ -9,7 +9,6 @@
 struct ModelAssumptions
 {
     double asphericity;  // Q of the cornea: it flattens towards its edge
-    bool withTheRule;    // the steeper of two K readings lies in the vertical meridian
     // Axial edge lift of each grade, in mm, in the order of the edge lift scale
     // ("Flat 2.0" first): Standard, and a fixed step per unit of the grade's name.
     std::array<double, 5> edgeLift;
@@ -20,5 +19,10 @@ struct ModelAssumptions
 };
 
 inline constexpr ModelAssumptions Assumed{
-    -0.25, true, {0.18, 0.14, 0.10, 0.08, 0.06}, 1.6, 0.25, 4, 20,
+    .asphericity = -0.25,
+    .edgeLift = {0.18, 0.14, 0.10, 0.08, 0.06},
+    .opticZoneMargin = 1.6,
+    .rideLow = 0.25,
+    .restFilm = 4,
+    .visibleFilm = 20,
 };

@@ -43,32 +43,30 @@ std::optional<PredictedFit> PredictedFit::of(const TrialFit &fit)
     if (!Within(fit.flatK, LeastRadius, MostRadius) || !Within(fit.steepK, LeastRadius, MostRadius)
         || !Within(fit.baseCurve, LeastRadius, MostRadius)
         || !Within(fit.diameter, LeastDiameter, MostDiameter)
-        || !Within(fit.asphericity, -1, 0.5) || fit.edgeLiftIndex < 0
+        || !Within(fit.asphericity, LeastAsphericity, MostAsphericity) || fit.edgeLiftIndex < 0
         || fit.edgeLiftIndex >= int(Assumed.edgeLift.size()))
         return std::nullopt;
 
-    Scene scene;
+    FitModel model;
     // The cornea's conic must reach past the lens wherever it rides: an oblate
     // one closes before its radius does.
     const double steepest = std::min(fit.flatK, fit.steepK);
-    const double reach = fit.diameter / 2 + Length(scene.fit.lensCentre) + 1;
+    const double reach = fit.diameter / 2 + Length(model.lensCentre) + 1;
     if ((1 + fit.asphericity) * reach * reach >= steepest * steepest)
         return std::nullopt;
-    scene.name = QStringLiteral("prediction");
     // Readings carry no axis: the steeper one is taken as vertical, with the rule.
-    scene.fit.cornea.flatRadius = std::max(fit.flatK, fit.steepK);
-    scene.fit.cornea.steepRadius = std::min(fit.flatK, fit.steepK);
-    scene.fit.cornea.asphericity = fit.asphericity;
-    scene.fit.lens.baseCurve = fit.baseCurve;
-    scene.fit.lens.diameter = fit.diameter;
-    scene.fit.lens.opticZone = fit.diameter - Assumed.opticZoneMargin;
-    scene.fit.lens.edgeLift = Assumed.edgeLift[std::size_t(fit.edgeLiftIndex)];
-    return PredictedFit(scene);
+    model.cornea.flatRadius = std::max(fit.flatK, fit.steepK);
+    model.cornea.steepRadius = std::min(fit.flatK, fit.steepK);
+    model.cornea.asphericity = fit.asphericity;
+    model.lens.baseCurve = fit.baseCurve;
+    model.lens.diameter = fit.diameter;
+    model.lens.opticZone = fit.diameter - Assumed.opticZoneMargin;
+    model.lens.edgeLift = Assumed.edgeLift[std::size_t(fit.edgeLiftIndex)];
+    return PredictedFit(model);
 }
 
-PredictedFit::PredictedFit(const Scene &scene)
-    : m_scene(scene)
-    , m_tears(scene.fit)
+PredictedFit::PredictedFit(const FitModel &model)
+    : m_tears(model)
 {}
 
 QImage PredictedFit::render(SlitLampCamera &camera, QSize size) const
@@ -78,13 +76,13 @@ QImage PredictedFit::render(SlitLampCamera &camera, QSize size) const
 
 std::vector<FilmPoint> PredictedFit::horizontalProfile(double step) const
 {
-    const double edge = m_scene.fit.lens.radius();
+    const double edge = m_tears.model().lens.radius();
     return FilmAlong(m_tears, {1, 0}, -edge, edge, step);
 }
 
 std::vector<FilmPoint> PredictedFit::verticalProfile(double step) const
 {
-    const double edge = m_scene.fit.lens.radius();
+    const double edge = m_tears.model().lens.radius();
     return FilmAlong(m_tears, {0, 1}, -edge, edge, step);
 }
 
@@ -92,7 +90,7 @@ PredictedFigures PredictedFit::figures() const
 {
     PredictedFigures figures;
     figures.centralClearance = m_tears.thickness({0, 0});
-    const double edge = m_scene.fit.lens.radius();
+    const double edge = m_tears.model().lens.radius();
     const int count = 72;
     figures.edgeClearanceLeast = std::numeric_limits<double>::max();
     for (int i = 0; i < count; ++i) {

@@ -43,11 +43,11 @@ struct PredictedFigures
 class PredictedFit
 {
 public:
-    // Nothing for readings or a lens outside the ranges below, or not numbers.
+    // Nothing for readings, a lens or an asphericity outside the ranges below,
+    // or not numbers, nor for an oblate cornea that closes before the lens edge.
     static std::optional<PredictedFit> of(const TrialFit &fit);
 
     // The eye of the reference photographs wearing this lens.
-    const Scene &scene() const { return m_scene; }
     const TearLayer &tears() const { return m_tears; }
 
     // In the camera of the reference photographs, its field stretched to any
@@ -62,9 +62,8 @@ public:
     PredictedFigures figures() const;
 
 private:
-    explicit PredictedFit(const Scene &scene);
+    explicit PredictedFit(const FitModel &model);
 
-    Scene m_scene;
     TearLayer m_tears;
 };
 
@@ -74,3 +73,5 @@ inline constexpr double LeastRadius = 6.50; // K readings and base curve
 inline constexpr double MostRadius = 9.50;
 inline constexpr double LeastDiameter = 7.50;
 inline constexpr double MostDiameter = 10.50;
+inline constexpr double LeastAsphericity = -1; // a paraboloid
+inline constexpr double MostAsphericity = 0.5;

@@ -1,16 +1,16 @@
 #include "fluorescein/reference_scenes.h"
 
-// Every photograph shows the same eye: a cornea of 7.80 mm, flattening towards
-// its edge (Q = -0.25), wearing a 9.60 mm lens with an 8.00 mm optic zone that
-// rides slightly low. A lens on K then clears the apex by about twenty
-// micrometres and rests near the optic zone edge. Within each picture window
+// Every photograph shows the same eye, the one a prediction assumes: a cornea
+// of 7.80 mm, flattening towards its edge, wearing a 9.60 mm lens of Standard
+// edge lift that rides slightly low. A lens on K then clears the apex by about
+// 25 micrometres and rests near the optic zone edge. Within each picture window
 // the photographs differ only in what the choice there is about.
 std::vector<Scene> ReferenceScenes()
 {
     Scene ideal;
     ideal.name = QStringLiteral("ideal_fit");
-    ideal.fit.cornea = {7.80, 7.80, -0.25};
-    ideal.fit.lens = {7.80, 9.60, 8.00, 0.10};
+    ideal.fit.cornea = {7.80, 7.80, Assumed.asphericity};
+    ideal.fit.lens = {7.80, 9.60, 9.60 - Assumed.opticZoneMargin, Assumed.edgeLift[2]};
 
     // 0.35 mm flatter than K: it bears over a zone wider than the pupil and
     // clears towards its edge. A flat lens centres less well and drops lower.
@@ -32,7 +32,7 @@ std::vector<Scene> ReferenceScenes()
     // drops lower, and the tears under it gather low.
     Scene toric = ideal;
     toric.name = QStringLiteral("toric_cornea");
-    toric.fit.cornea = {7.95, 7.40, -0.25};
+    toric.fit.cornea = {7.95, 7.40, Assumed.asphericity};
     toric.fit.lens.baseCurve = 7.95;
     toric.fit.lensCentre = {0, 0.6};
 

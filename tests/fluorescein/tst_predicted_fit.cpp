@@ -105,7 +105,7 @@ void tst_PredictedFit::steeperAddsCentralClearance()
     const auto steeper = PredictedFit::of(Fit(k, k, baseCurve - 0.10));
     const double added = steeper->figures().centralClearance - lens->figures().centralClearance;
     QVERIFY2(added >= least && added <= most, qPrintable(QString::number(added)));
-    const double zone = lens->scene().fit.lens.opticZone / 2;
+    const double zone = lens->tears().model().lens.opticZone / 2;
     const double sags = 1000 * (SphereSag(baseCurve - 0.10, zone) - SphereSag(baseCurve, zone));
     QVERIFY2(std::abs(added - sags) < 1, qPrintable(QString::number(sags)));
 }
@@ -174,7 +174,7 @@ void tst_PredictedFit::readingsCarryNoAxis()
 {
     const auto forwards = PredictedFit::of(Fit(7.95, 7.40, 7.80));
     const auto backwards = PredictedFit::of(Fit(7.40, 7.95, 7.80));
-    const Cornea &cornea = backwards->scene().fit.cornea;
+    const Cornea &cornea = backwards->tears().model().cornea;
     QCOMPARE(cornea.flatRadius, 7.95);
     QCOMPARE(cornea.steepRadius, 7.40);
     QCOMPARE(backwards->figures().centralClearance, forwards->figures().centralClearance);
