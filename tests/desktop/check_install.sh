@@ -54,7 +54,8 @@ check "the metainfo passes appstreamcli validate --pedantic with nothing to say"
 check "the metainfo, entry and icons agree (appstreamcli validate-tree)" \
     silent_success appstreamcli validate-tree --no-net "$prefix"
 manual=$prefix/share/man/man1/zarnu-fitting-guide.1.gz
-warnings=$(MANWIDTH=80 man --warnings -E UTF-8 -l "$manual" 2>&1 >/dev/null) \
+# In a locale that always exists: man warns of an ungenerated one in LANG.
+warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$manual" 2>&1 >/dev/null) \
     || warnings="man failed: $warnings"
 [ -z "$warnings" ] || echo "$warnings"
 check "the manual page renders with no warning" test -z "$warnings"
