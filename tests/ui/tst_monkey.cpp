@@ -100,9 +100,10 @@ struct Tally
     std::map<QString, int> boxes;   // "title: text", numbers as #: count
 };
 
-bool isForm(QWidget *widget)
+// The program's own windows: the five of the fitting and the predicted fit.
+bool isProgramWindow(QWidget *widget)
 {
-    return qobject_cast<FormWindow *>(widget) != nullptr;
+    return qobject_cast<FormWindow *>(widget) || widget->objectName() == u"predictedFit";
 }
 
 QList<QWidget *> visibleTopLevels()
@@ -226,7 +227,7 @@ private:
     void countOpenings()
     {
         for (QWidget *window : visibleTopLevels()) {
-            if (isForm(window) && !window->property("monkeyCounted").toBool()) {
+            if (isProgramWindow(window) && !window->property("monkeyCounted").toBool()) {
                 window->setProperty("monkeyCounted", true);
                 ++m_tally.opened[window->objectName()];
                 if (window->objectName() == u"frmFinal")
@@ -286,7 +287,7 @@ private:
             reachable << modal;
         else {
             for (QWidget *window : visibleTopLevels()) {
-                if (isForm(window) || window->objectName() == u"predictedFit")
+                if (isProgramWindow(window))
                     reachable << window;
             }
         }
@@ -772,13 +773,16 @@ void tst_Monkey::survivesRandomUse()
     QTRY_VERIFY2(QApplication::topLevelWidgets().isEmpty(), leftOver().constData());
 }
 
-// A monkey that never gets past the first window tests little.
+// A monkey that never gets past the first window, or never orders a lens,
+// tests little.
 void tst_Monkey::reachedEveryWindow()
 {
     if (m_chosenSeed)
         QSKIP("one seed chosen by hand need not reach every window");
-    for (const char *window : {"frmPrinc", "frmCentral", "frmChoose", "frmChoose2", "frmFinal"})
+    for (const char *window :
+         {"frmPrinc", "frmCentral", "frmChoose", "frmChoose2", "frmFinal", "predictedFit"})
         QVERIFY2(m_tally.opened[QLatin1String(window)] > 0, window);
+    QVERIFY(m_tally.ordersChecked > 0);
 }
 
 void tst_Monkey::cleanupTestCase()
