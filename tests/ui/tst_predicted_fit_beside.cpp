@@ -132,20 +132,28 @@ void tst_PredictedFitBeside::visibleBesidePictureWindow()
         if (!QTest::qWaitForWindowActive(window)) {
             failure = QStringLiteral("the picture window never became active");
         } else {
-            QTest::qWait(300);
-            const QRect picturesAt = window->frameGeometry();
-            const QRect predictedAt = predicted->frameGeometry();
-            const double covered = coveredShare(predicted);
-            if (!predicted->isVisible() || !predicted->windowHandle()->isExposed())
-                failure = QStringLiteral("the predicted fit is not shown");
-            else if (predictedAt.intersects(picturesAt))
-                failure = QStringLiteral("the predicted fit at %1 overlaps the pictures at %2")
-                              .arg(rectText(predictedAt), rectText(picturesAt));
-            else if (covered > 0.001)
-                failure = QStringLiteral("%1 % of the predicted fit is covered on the screen")
-                              .arg(covered * 100);
-            else if (!window->isActiveWindow())
-                failure = QStringLiteral("the picture window lost the focus");
+            // The window manager and the program's move may take a while on a
+            // busy machine: wait for the arrangement, say what it was if it never came.
+            const auto arrangedFault = [&]() -> QString {
+                const QRect picturesAt = window->frameGeometry();
+                const QRect predictedAt = predicted->frameGeometry();
+                const double covered = coveredShare(predicted);
+                if (!predicted->isVisible() || !predicted->windowHandle()->isExposed())
+                    return QStringLiteral("the predicted fit is not shown");
+                if (predictedAt.intersects(picturesAt))
+                    return QStringLiteral("the predicted fit at %1 overlaps the pictures at %2")
+                        .arg(rectText(predictedAt), rectText(picturesAt));
+                if (covered > 0.001)
+                    return QStringLiteral("%1 % of the predicted fit is covered on the screen")
+                        .arg(covered * 100);
+                if (!window->isActiveWindow())
+                    return QStringLiteral("the picture window lost the focus");
+                return {};
+            };
+            // Once arranged, it must stay so: nothing steals the focus or covers it later.
+            if (QTest::qWaitFor([&] { return arrangedFault().isEmpty(); }, 5000))
+                QTest::qWait(300);
+            failure = arrangedFault();
         }
         window->close();
     });
