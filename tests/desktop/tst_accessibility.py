@@ -103,10 +103,12 @@ class Events:
     def announced(self, text, window):
         """Orca speaks a notification that shows: Qt 6.4 has no announcement
         event, and its name and description change events carry no text."""
-        wait_for(f"the announcement '{text}'", lambda: any(
-            kind.endswith("showing") and role == "notification" and name == text
-            and parent == window for kind, role, name, parent, _ in self.seen))
-        return True
+        try:
+            return wait_for(f"the announcement '{text}'", lambda: any(
+                kind.endswith("showing") and role == "notification" and name == text
+                and parent == window for kind, role, name, parent, _ in self.seen))
+        except TimeoutError:
+            return False  # reported by the check, and the walk goes on
 
     def shown_menu(self):
         return wait_for("a menu to show", lambda: next(
@@ -265,11 +267,11 @@ def check_context_menu(keys, entries):
           f"{keys} opens no second menu after the first has closed")
 
 
-def check_about(program):
+def check_about(program, version):
     key("F1")
     box = program.window("alert", "About " + APPLICATION)
     text = " ".join(node.name for node in descendants(box) if node.getRoleName() == "label")
-    for words in [APPLICATION, "Version 1.00", "Running on Qt 6.",
+    for words in [APPLICATION, f"Version {version}", "Running on Qt 6.",
                   "not photographs of patients", "keeps no records on disk and sends nothing"]:
         check(words in text, f"the About box says '{words}'")
     key("Return")
@@ -335,7 +337,7 @@ def enter_trial_lens(central):
     showing(central, "push button", "Yes")
 
 
-def run(path):
+def run(path, version):
     global events
     events = Events()
     program = Program(path)
@@ -469,7 +471,7 @@ def run(path):
         entries = ["Copy fitting record", "Print fitting record\u2026", "About " + APPLICATION]
         check_context_menu("Menu", entries)
         check_context_menu("shift+F10", entries)
-        check_about(program)
+        check_about(program, version)
     except (TimeoutError, LookupError) as error:
         check(False, str(error))
     finally:
@@ -477,6 +479,6 @@ def run(path):
 
 
 if __name__ == "__main__":
-    run(sys.argv[1])
+    run(sys.argv[1], sys.argv[2])
     print(f"{len(failures)} failed")
     sys.exit(1 if failures else 0)

@@ -52,8 +52,6 @@ private:
 
 namespace {
 
-const QString Nbsp = QString(QChar::Nbsp);
-
 QString withNbsp(QString text)
 {
     return text.replace(u'_', QChar::Nbsp);

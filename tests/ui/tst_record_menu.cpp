@@ -462,7 +462,7 @@ void tst_RecordMenu::printsOnePageThroughTheDialogs()
     const QString flat = QString(page).replace(u'\n', u' ');
     QStringList missing;
     QStringList expected = {QStringLiteral("Record of a lens fitting"),
-                            QStringLiteral("Zarnu Fitting Guide 1.00"),
+                            QStringLiteral("Zarnu Fitting Guide ") + QLatin1String(ApplicationVersion),
                             QLocale().toString(QDate::currentDate(), QLocale::LongFormat),
                             QStringLiteral("Patient's name"),
                             QStringLiteral("Lens to order"),
@@ -517,7 +517,6 @@ void tst_RecordMenu::aboutBox()
              QStringList({QStringLiteral("Zarnu Fitting Guide"),
                           QStringLiteral("Version ") + QLatin1String(ApplicationVersion),
                           QStringLiteral("Running on Qt ") + QLatin1String(qVersion())}));
-    QCOMPARE(QLatin1String(ApplicationVersion), QLatin1String("1.00"));
     for (const char *words :
          {"keratometry readings to the lens to order", "renderings of a model of the tear layer",
           "not photographs of patients", "keeps no records on disk and sends nothing anywhere"})
