@@ -103,6 +103,7 @@ void tst_PredictedFit::steeperAddsCentralClearance()
     QFETCH(double, most);
     const auto lens = PredictedFit::of(Fit(k, k, baseCurve));
     const auto steeper = PredictedFit::of(Fit(k, k, baseCurve - 0.10));
+    QVERIFY(lens && steeper);
     const double added = steeper->figures().centralClearance - lens->figures().centralClearance;
     QVERIFY2(added >= least && added <= most, qPrintable(QString::number(added)));
     const double zone = lens->tears().model().lens.opticZone / 2;
@@ -115,6 +116,7 @@ void tst_PredictedFit::steeperAddsCentralClearance()
 void tst_PredictedFit::flatterBearsAtTheApex()
 {
     const auto prediction = PredictedFit::of(Fit(7.80, 7.80, 7.90));
+    QVERIFY(prediction);
     const PredictedFigures figures = prediction->figures();
     QVERIFY2(figures.centralClearance < 15, qPrintable(QString::number(figures.centralClearance)));
     for (const QPointF at : {QPointF(-1.5, 0), QPointF(1.5, 0), QPointF(0, -1.5), QPointF(0, 1.5)})
@@ -122,6 +124,7 @@ void tst_PredictedFit::flatterBearsAtTheApex()
     QVERIFY(Covers(figures.horizontalBearing, 0) && Covers(figures.verticalBearing, 0));
     // Much flatter, it rests on nothing but the apex.
     const auto flat = PredictedFit::of(Fit(7.80, 7.80, 8.15));
+    QVERIFY(flat);
     QVERIFY(std::abs(flat->figures().centralClearance - Assumed.restFilm) < 0.3);
 }
 
@@ -130,6 +133,7 @@ void tst_PredictedFit::flatterBearsAtTheApex()
 void tst_PredictedFit::toricCorneaBearsAlongTheFlatMeridian()
 {
     const auto prediction = PredictedFit::of(Fit(7.95, 7.40, 7.95));
+    QVERIFY(prediction);
     const PredictedFigures figures = prediction->figures();
     QVERIFY(Film(*prediction, {-3, 0}) < Assumed.visibleFilm);
     QVERIFY(Film(*prediction, {3, 0}) < Assumed.visibleFilm);
@@ -148,6 +152,7 @@ void tst_PredictedFit::moreEdgeLiftWidensTheEdgeBand()
     double clearance = std::numeric_limits<double>::max();
     for (int index = 0; index < int(Assumed.edgeLift.size()); ++index) {
         const auto prediction = PredictedFit::of(Fit(7.80, 7.80, 7.80, index));
+        QVERIFY(prediction);
         const double widths = EdgeBand(prediction->tears(), {-1, 0})
                               + EdgeBand(prediction->tears(), {0, 1});
         const double edge = prediction->figures().edgeClearance;
@@ -165,6 +170,7 @@ void tst_PredictedFit::idealFitLooksLikeItsPhotograph()
     const Scene ideal = ReferenceScenes().front();
     QCOMPARE(ideal.name, QStringLiteral("ideal_fit"));
     const auto prediction = PredictedFit::of(Fit(7.80, 7.80, 7.80));
+    QVERIFY(prediction);
     SlitLampCamera camera;
     QCOMPARE(prediction->render(camera, ReferenceSize), RenderPhoto(ideal));
     QCOMPARE(prediction->render(camera, {313, 201}), RenderPhoto(ideal, {313, 201}));
@@ -174,6 +180,7 @@ void tst_PredictedFit::readingsCarryNoAxis()
 {
     const auto forwards = PredictedFit::of(Fit(7.95, 7.40, 7.80));
     const auto backwards = PredictedFit::of(Fit(7.40, 7.95, 7.80));
+    QVERIFY(forwards && backwards);
     const Cornea &cornea = backwards->tears().model().cornea;
     QCOMPARE(cornea.flatRadius, 7.95);
     QCOMPARE(cornea.steepRadius, 7.40);
@@ -195,6 +202,7 @@ void tst_PredictedFit::profilesEndAtTheLensEdge()
     TrialFit fit;
     fit.diameter = diameter;
     const auto prediction = PredictedFit::of(fit);
+    QVERIFY(prediction);
     const double edge = diameter / 2;
     for (const auto &profile : {prediction->horizontalProfile(0.05),
                                 prediction->verticalProfile(0.05)}) {

@@ -347,17 +347,19 @@ void tst_CaptionsFit::predictedFitWindow()
     click(controlOf<QPushButton>("frmPrinc", "cmdOK"));
     click(controlOf<QPushButton>("frmPrinc", "cmdNext"));
     QWidget *central = openWindow("frmCentral");
+    QVERIFY(central);
     typeInto(controlOf<QLineEdit>("frmCentral", "txtDiam"), QStringLiteral("10.20"));
     chooseItem(controlOf<QComboBox>("frmCentral", "cboEdge"), QStringLiteral("(Std) Steep"));
     central->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(central));
     QTest::keyClick(central, Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
     QWidget *window = openWindow("predictedFit");
+    QVERIFY(window);
     Misfits misfits;
     misfits.collect(window);
 
     auto *picture = window->findChild<QWidget *>(QStringLiteral("picture"));
-    QVERIFY(picture->isVisible());
+    QVERIFY(picture && picture->isVisible());
     const qreal ratio = window->devicePixelRatioF();
     const QRect pixels =
         QRectF(QPointF(picture->pos()) * ratio, QSizeF(picture->size()) * ratio).toRect();
@@ -368,8 +370,10 @@ void tst_CaptionsFit::predictedFitWindow()
     fit.diameter = 10.20;
     fit.edgeLiftIndex = 3;
     SlitLampCamera camera;
-    const QImage expected = PredictedFit::of(fit)->render(camera, pixels.size())
-                                .convertToFormat(QImage::Format_RGB32);
+    const auto prediction = PredictedFit::of(fit);
+    QVERIFY(prediction);
+    const QImage expected =
+        prediction->render(camera, pixels.size()).convertToFormat(QImage::Format_RGB32);
     const QImage shown =
         window->grab().toImage().copy(pixels).convertToFormat(QImage::Format_RGB32);
     QCOMPARE(shown.size(), expected.size());
