@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QObject>
+#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -200,6 +201,28 @@ inline void chooseItem(QComboBox *list, const QString &item)
 inline void click(QWidget *widget)
 {
     QTest::mouseClick(widget, Qt::LeftButton);
+}
+
+// Starts the program and takes the two K readings into a central fit window
+// (Ok, then Next), which it returns once it shows.
+inline QWidget *openCentral(Program &program, const QString &flatK, const QString &steepK)
+{
+    program.flow.start();
+    typeInto(controlOf<QLineEdit>("frmPrinc", "txtBC(0)"), flatK);
+    typeInto(controlOf<QLineEdit>("frmPrinc", "txtBC(1)"), steepK);
+    click(controlOf<QPushButton>("frmPrinc", "cmdOK"));
+    click(controlOf<QPushButton>("frmPrinc", "cmdNext"));
+    return openWindow("frmCentral");
+}
+
+// Activated and raised through the window manager, as a click on it does
+// (xdotool, under a real window system).
+inline bool activateThroughWindowManager(QWidget *window)
+{
+    return QProcess::execute(QStringLiteral("xdotool"),
+                             {QStringLiteral("windowactivate"), QStringLiteral("--sync"),
+                              QString::number(window->winId())})
+           == 0;
 }
 
 // Activates the window, as shortcuts act in the active window only; null if

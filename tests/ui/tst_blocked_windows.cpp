@@ -34,12 +34,8 @@ void tst_BlockedWindows::accessKeyThenClickActsOnce()
 {
     ScopedLocale locale(QStringLiteral("en_US"));
     Program program;
-    program.flow.start();
-    typeInto(controlOf<QLineEdit>("frmPrinc", "txtBC(0)"), QStringLiteral("7.80"));
-    typeInto(controlOf<QLineEdit>("frmPrinc", "txtBC(1)"), QStringLiteral("7.40"));
-    click(controlOf<QPushButton>("frmPrinc", "cmdOK"));
-    click(controlOf<QPushButton>("frmPrinc", "cmdNext"));
-    QPointer<QWidget> central = openWindow("frmCentral");
+    QPointer<QWidget> central =
+        openCentral(program, QStringLiteral("7.80"), QStringLiteral("7.40"));
     QVERIFY(central);
     QVERIFY(QTest::qWaitForWindowActive(central));
     typeInto(controlOf<QLineEdit>("frmCentral", "txtPow"), QStringLiteral("-3.00"));

@@ -258,12 +258,7 @@ void tst_CaptionsFit::keratometryWindow()
 // photograph, and entering the next trial lens after No.
 void tst_CaptionsFit::centralFitWindow()
 {
-    m_program->flow.start();
-    typeInto(controlOf<QLineEdit>("frmPrinc", "txtBC(0)"), QStringLiteral("7.80"));
-    typeInto(controlOf<QLineEdit>("frmPrinc", "txtBC(1)"), QStringLiteral("7.60"));
-    click(controlOf<QPushButton>("frmPrinc", "cmdOK"));
-    click(controlOf<QPushButton>("frmPrinc", "cmdNext"));
-    QWidget *window = openWindow("frmCentral");
+    QWidget *window = openCentral(*m_program, QStringLiteral("7.80"), QStringLiteral("7.60"));
     Misfits misfits;
     misfits.collect(window);
 
@@ -341,12 +336,7 @@ void tst_CaptionsFit::powerWindow()
 // prediction; its picture rendered at the screen's own density.
 void tst_CaptionsFit::predictedFitWindow()
 {
-    m_program->flow.start();
-    typeInto(controlOf<QLineEdit>("frmPrinc", "txtBC(0)"), QStringLiteral("7.80"));
-    typeInto(controlOf<QLineEdit>("frmPrinc", "txtBC(1)"), QStringLiteral("7.60"));
-    click(controlOf<QPushButton>("frmPrinc", "cmdOK"));
-    click(controlOf<QPushButton>("frmPrinc", "cmdNext"));
-    QWidget *central = openWindow("frmCentral");
+    QWidget *central = openCentral(*m_program, QStringLiteral("7.80"), QStringLiteral("7.60"));
     QVERIFY(central);
     typeInto(controlOf<QLineEdit>("frmCentral", "txtDiam"), QStringLiteral("10.20"));
     chooseItem(controlOf<QComboBox>("frmCentral", "cboEdge"), QStringLiteral("(Std) Steep"));

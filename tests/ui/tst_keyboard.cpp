@@ -129,13 +129,6 @@ private:
     QProcess m_process;
 };
 
-// Back to a window of the program through the window manager.
-bool activateThroughWindowManager(QWidget *window)
-{
-    return OtherProgram::xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"),
-                                  QString::number(window->winId())});
-}
-
 } // namespace
 
 void tst_Keyboard::initTestCase()

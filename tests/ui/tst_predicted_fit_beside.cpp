@@ -6,7 +6,6 @@
 #include "tests/ui/gui_support.h"
 
 #include <QPointer>
-#include <QProcess>
 #include <QScreen>
 #include <QWindow>
 
@@ -49,15 +48,6 @@ double coveredShare(QWidget *window)
             differing += painted.pixel(x, y) != onScreen.pixel(x, y);
     }
     return double(differing) / (qint64(painted.width()) * painted.height());
-}
-
-// Activated and raised through the window manager, as a click on it does.
-bool activateThroughWindowManager(QWidget *window)
-{
-    return QProcess::execute(QStringLiteral("xdotool"),
-                             {QStringLiteral("windowactivate"), QStringLiteral("--sync"),
-                              QString::number(window->winId())})
-           == 0;
 }
 
 QString rectText(const QRect &rect)
@@ -103,12 +93,7 @@ void tst_PredictedFitBeside::visibleBesidePictureWindow()
     QFETCH(QString, answer);
     QFETCH(QString, pictures);
 
-    m_program->flow.start();
-    typeInto(controlOf<QLineEdit>("frmPrinc", "txtBC(0)"), QStringLiteral("7.90"));
-    typeInto(controlOf<QLineEdit>("frmPrinc", "txtBC(1)"), QStringLiteral("7.70"));
-    click(controlOf<QPushButton>("frmPrinc", "cmdOK"));
-    click(controlOf<QPushButton>("frmPrinc", "cmdNext"));
-    QWidget *central = openWindow("frmCentral");
+    QWidget *central = openCentral(*m_program, QStringLiteral("7.90"), QStringLiteral("7.70"));
     QVERIFY(QTest::qWaitForWindowExposed(central));
     typeInto(controlOf<QLineEdit>("frmCentral", "txtPow"), QStringLiteral("-3.00"));
     typeInto(controlOf<QLineEdit>("frmCentral", "txtDiam"), QStringLiteral("9.60"));

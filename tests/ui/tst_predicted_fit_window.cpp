@@ -129,13 +129,7 @@ void tst_PredictedFitWindow::cleanup()
 
 QWidget *tst_PredictedFitWindow::openPrediction(const QString &flatK, const QString &steepK)
 {
-    if (!openWindow("frmPrinc"))
-        m_program->flow.start();
-    typeInto(controlOf<QLineEdit>("frmPrinc", "txtBC(0)"), flatK);
-    typeInto(controlOf<QLineEdit>("frmPrinc", "txtBC(1)"), steepK);
-    click(controlOf<QPushButton>("frmPrinc", "cmdOK"));
-    click(controlOf<QPushButton>("frmPrinc", "cmdNext"));
-    QWidget *central = activated(openWindow("frmCentral"));
+    QWidget *central = activated(openCentral(*m_program, flatK, steepK));
     if (!central)
         return nullptr;
     QTest::keyClick(central, Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
@@ -339,12 +333,8 @@ void tst_PredictedFitWindow::placesNearestClearSpot()
 // each show in the prediction; none of its updates touches the fitting.
 void tst_PredictedFitWindow::followsTheFittingAndChangesNothing()
 {
-    m_program->flow.start();
-    typeInto(controlOf<QLineEdit>("frmPrinc", "txtBC(0)"), QStringLiteral("7.90"));
-    typeInto(controlOf<QLineEdit>("frmPrinc", "txtBC(1)"), QStringLiteral("7.70"));
-    click(controlOf<QPushButton>("frmPrinc", "cmdOK"));
-    click(controlOf<QPushButton>("frmPrinc", "cmdNext"));
-    QWidget *central = activated(openWindow("frmCentral"));
+    QWidget *central =
+        activated(openCentral(*m_program, QStringLiteral("7.90"), QStringLiteral("7.70")));
     QVERIFY(central);
     const Snapshot beforeOpening = snapshot(*m_program);
     QTest::keyClick(central, Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);

@@ -169,11 +169,7 @@ void tst_RecordMenu::fitWholeFitting(const QString &point,
                                      const std::function<void(QWidget *)> &inFinal)
 {
     const auto n = [&point](QString text) { return text.replace(u'.', point); };
-    m_program->flow.start();
-    typeInto(controlOf<QLineEdit>("frmPrinc", "txtBC(0)"), n("43.00"));
-    typeInto(controlOf<QLineEdit>("frmPrinc", "txtBC(1)"), n("7.6"));
-    click(controlOf<QPushButton>("frmPrinc", "cmdOK"));
-    click(controlOf<QPushButton>("frmPrinc", "cmdNext"));
+    openCentral(*m_program, n("43.00"), n("7.6"));
 
     const auto trialLens = [&](const QString &power) {
         typeInto(controlOf<QLineEdit>("frmCentral", "txtPow"), n(power));

@@ -81,7 +81,6 @@ private slots:
 
 private:
     // Starts the program and brings the central fit window up from two readings.
-    QWidget *openCentral(const QString &flatK, const QString &steepK);
     void enterTrialLens(const QString &power, const QString &diameter, const QString &grade);
     // Enters a trial lens and answers Yes, with the script for what follows.
     void answerYes(ModalScript &script);
@@ -137,16 +136,6 @@ void tst_Windows::cleanup()
     QVERIFY(closeAllWindows());
     m_program.reset();
     m_locale.reset();
-}
-
-QWidget *tst_Windows::openCentral(const QString &flatK, const QString &steepK)
-{
-    m_program->flow.start();
-    typeInto(controlOf<QLineEdit>("frmPrinc", "txtBC(0)"), flatK);
-    typeInto(controlOf<QLineEdit>("frmPrinc", "txtBC(1)"), steepK);
-    click(controlOf<QPushButton>("frmPrinc", "cmdOK"));
-    click(controlOf<QPushButton>("frmPrinc", "cmdNext"));
-    return openWindow("frmCentral");
 }
 
 void tst_Windows::enterTrialLens(const QString &power, const QString &diameter,
@@ -295,7 +284,7 @@ void tst_Windows::failedOkKeepsEarlierResult()
 
 void tst_Windows::clearEmptiesEverythingButTheState()
 {
-    openCentral(QStringLiteral("43.00"), QStringLiteral("44.50"));
+    openCentral(*m_program, QStringLiteral("43.00"), QStringLiteral("44.50"));
     openWindow("frmCentral")->close();
     QWidget *window = openWindow("frmPrinc");
     click(controlOf<QPushButton>("frmPrinc", "cmdClear"));
@@ -309,7 +298,7 @@ void tst_Windows::clearEmptiesEverythingButTheState()
 
 void tst_Windows::nextWhileCentralIsOpenOnlyRaisesIt()
 {
-    QWidget *central = openCentral(QStringLiteral("7.80"), QStringLiteral("7.40"));
+    QWidget *central = openCentral(*m_program, QStringLiteral("7.80"), QStringLiteral("7.40"));
     QVERIFY(central);
     typeInto(controlOf<QLineEdit>("frmCentral", "txtBC"), QStringLiteral("8.1"));
 
@@ -326,7 +315,7 @@ void tst_Windows::nextWhileCentralIsOpenOnlyRaisesIt()
 
 void tst_Windows::centralOpensWithBaseCurve()
 {
-    QWidget *window = openCentral(QStringLiteral("43.00"), QStringLiteral("44.50"));
+    QWidget *window = openCentral(*m_program, QStringLiteral("43.00"), QStringLiteral("44.50"));
     QVERIFY(window);
     QCOMPARE(window->windowTitle(), QStringLiteral("Assess central fit"));
     QCOMPARE(state(m_program).BaseCurve, FittingValue::fromNumber(7.5));
@@ -376,7 +365,7 @@ void tst_Windows::nextChecksInOrder()
     QFETCH(QString, message);
     QFETCH(QString, focused);
 
-    QWidget *window = openCentral(QStringLiteral("7.80"), QStringLiteral("7.40"));
+    QWidget *window = openCentral(*m_program, QStringLiteral("7.80"), QStringLiteral("7.40"));
     typeInto(controlOf<QLineEdit>("frmCentral", "txtPow"), power);
     typeInto(controlOf<QLineEdit>("frmCentral", "txtBC"), baseCurve);
     typeInto(controlOf<QLineEdit>("frmCentral", "txtDiam"), diameter);
@@ -401,7 +390,7 @@ void tst_Windows::nextChecksInOrder()
 
 void tst_Windows::nextStoresTextsAndAwaitsTheAnswer()
 {
-    QWidget *window = openCentral(QStringLiteral("7.80"), QStringLiteral("7.40"));
+    QWidget *window = openCentral(*m_program, QStringLiteral("7.80"), QStringLiteral("7.40"));
     typeInto(controlOf<QLineEdit>("frmCentral", "txtBC"), QStringLiteral(" 7.4"));
     enterTrialLens(QStringLiteral("-3.00"), QStringLiteral("9.6"), QStringLiteral("(Std) Steep"));
 
@@ -428,7 +417,7 @@ void tst_Windows::nextStoresTextsAndAwaitsTheAnswer()
 
 void tst_Windows::noStepsAndAsksForNextTrialLens()
 {
-    QWidget *window = openCentral(QStringLiteral("7.80"), QStringLiteral("7.40"));
+    QWidget *window = openCentral(*m_program, QStringLiteral("7.80"), QStringLiteral("7.40"));
     enterTrialLens(QStringLiteral("-3.00"), QStringLiteral("9.6"), QStringLiteral("Standard"));
 
     BoxSeen box;
@@ -454,7 +443,7 @@ void tst_Windows::noStepsAndAsksForNextTrialLens()
 
 void tst_Windows::chooseClosedByCloseBoxChangesNothing()
 {
-    openCentral(QStringLiteral("7.80"), QStringLiteral("7.40"));
+    openCentral(*m_program, QStringLiteral("7.80"), QStringLiteral("7.40"));
     typeInto(controlOf<QLineEdit>("frmCentral", "txtBC"), QStringLiteral("7.4"));
     enterTrialLens(QStringLiteral("-3.00"), QStringLiteral("9.6"), QStringLiteral("Standard"));
 
@@ -470,7 +459,7 @@ void tst_Windows::chooseClosedByCloseBoxChangesNothing()
 
 void tst_Windows::closingCentralKeepsWhatNextStored()
 {
-    openCentral(QStringLiteral("7.80"), QStringLiteral("7.40"));
+    openCentral(*m_program, QStringLiteral("7.80"), QStringLiteral("7.40"));
     enterTrialLens(QStringLiteral("-3.00"), QStringLiteral("9.6"), QStringLiteral("Standard"));
     const FittingState stored = state(m_program);
     openWindow("frmCentral")->close();
@@ -486,7 +475,7 @@ void tst_Windows::closingCentralKeepsWhatNextStored()
 
 void tst_Windows::closingMainWindowLetsTheFittingFinish()
 {
-    openCentral(QStringLiteral("7.80"), QStringLiteral("7.40"));
+    openCentral(*m_program, QStringLiteral("7.80"), QStringLiteral("7.40"));
     openWindow("frmPrinc")->close();
     QTRY_VERIFY(!openWindow("frmPrinc"));
     QVERIFY(openWindow("frmCentral"));
@@ -536,7 +525,7 @@ void tst_Windows::chooseAppliesPicture()
     QFETCH(QString, title);
     QFETCH(QString, message);
 
-    openCentral(QStringLiteral("7.80"), QStringLiteral("7.80"));
+    openCentral(*m_program, QStringLiteral("7.80"), QStringLiteral("7.80"));
     typeInto(controlOf<QLineEdit>("frmCentral", "txtBC"), QStringLiteral("7.60"));
     enterTrialLens(QStringLiteral("-3.00"), QStringLiteral("9.6"), QStringLiteral("Standard"));
 
@@ -562,7 +551,7 @@ void tst_Windows::chooseAppliesPicture()
 
 void tst_Windows::pictureClickOnlySelects()
 {
-    openCentral(QStringLiteral("7.80"), QStringLiteral("7.40"));
+    openCentral(*m_program, QStringLiteral("7.80"), QStringLiteral("7.40"));
     enterTrialLens(QStringLiteral("-3.00"), QStringLiteral("9.6"), QStringLiteral("Standard"));
 
     // Twice: each opening starts afresh with opt(0), whatever was chosen before.
@@ -774,7 +763,7 @@ void tst_Windows::choose2AppliesPicture()
     QFETCH(QString, title);
     QFETCH(QString, message);
 
-    openCentral(QStringLiteral("7.80"), QStringLiteral("7.40"));
+    openCentral(*m_program, QStringLiteral("7.80"), QStringLiteral("7.40"));
     enterTrialLens(QStringLiteral("-3.00"), QStringLiteral("9.6"), grade);
 
     BoxSeen box;
@@ -812,7 +801,7 @@ void tst_Windows::choose2AppliesPicture()
 
 void tst_Windows::choose2ClosedByCloseBoxEndsCentral()
 {
-    openCentral(QStringLiteral("7.80"), QStringLiteral("7.40"));
+    openCentral(*m_program, QStringLiteral("7.80"), QStringLiteral("7.40"));
     enterTrialLens(QStringLiteral("-3.00"), QStringLiteral("9.6"), QStringLiteral("Standard"));
     const FittingState stored = state(m_program);
 
@@ -1075,7 +1064,7 @@ void tst_Windows::pressNobodyCouldMakeDoesNothing()
     QFETCH(bool, answering);
     QFETCH(bool, underModal);
 
-    QWidget *central = openCentral(QStringLiteral("7.80"), QStringLiteral("7.40"));
+    QWidget *central = openCentral(*m_program, QStringLiteral("7.80"), QStringLiteral("7.40"));
     QVERIFY(central);
     if (answering)
         enterTrialLens(QStringLiteral("-3.00"), QStringLiteral("9.6"), QStringLiteral("Standard"));
@@ -1122,7 +1111,7 @@ void tst_Windows::pressNobodyCouldMakeDoesNothing()
 
 void tst_Windows::wholeFittingWithDioptres()
 {
-    openCentral(QStringLiteral("43.00"), QStringLiteral("44.50"));
+    openCentral(*m_program, QStringLiteral("43.00"), QStringLiteral("44.50"));
     QCOMPARE(text("frmPrinc", "txtRes"), QStringLiteral("7.50"));
 
     // First trial lens: steep centrally, so 0.10 flatter.
@@ -1180,7 +1169,7 @@ void tst_Windows::wholeFittingWithDioptres()
 
 void tst_Windows::secondFittingReusesNothing()
 {
-    openCentral(QStringLiteral("7.80"), QStringLiteral("7.40"));
+    openCentral(*m_program, QStringLiteral("7.80"), QStringLiteral("7.40"));
     enterTrialLens(QStringLiteral("-3.00"), QStringLiteral("9.6"), QStringLiteral("(Std) Flat"));
     BoxSeen increased;
     ModalScript first;
@@ -1220,7 +1209,7 @@ void tst_Windows::secondFittingReusesNothing()
 void tst_Windows::wholeFittingUnderCommaLocale()
 {
     ScopedLocale comma(QStringLiteral("de_DE"));
-    openCentral(QStringLiteral("43,00"), QStringLiteral("44,50"));
+    openCentral(*m_program, QStringLiteral("43,00"), QStringLiteral("44,50"));
     QCOMPARE(text("frmPrinc", "txtBC(0)"), QStringLiteral("7,85"));
     QCOMPARE(text("frmCentral", "txtBC"), QStringLiteral("7,50"));
 
