@@ -121,11 +121,11 @@ QString assumptionsText()
                           "rule, as readings carry no axis), flattening towards its edge with "
                           "asphericity Q = ")
            + FormatTwoPlaces(Assumed.asphericity)
-           + QStringLiteral(". The lens: the Zarnu lens, its back optic zone a conic with the "
-                            "base curve as apical radius, flattening towards its edge with "
-                            "asphericity Q = ")
-           + FormatTwoPlaces(Assumed.lensAsphericity) + QStringLiteral(", ")
-           + mm(Assumed.opticZoneMargin) + QStringLiteral(" smaller than the lens, riding ")
+           + QStringLiteral(". The lens: the Zarnu lens, its back optic zone ")
+           + mm(Assumed.opticZoneMargin)
+           + QStringLiteral(" smaller than the lens and a conic with the base curve as apical "
+                            "radius, flattening towards its edge with asphericity Q = ")
+           + FormatTwoPlaces(Assumed.lensAsphericity) + QStringLiteral(", riding ")
            + mm(Assumed.rideLow) + QStringLiteral(" low and resting on a ")
            + um(Assumed.restFilm)
            + QStringLiteral(" film; the guide's first trial lens (mean K made ") + mm(0.20)
