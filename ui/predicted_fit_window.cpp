@@ -115,45 +115,23 @@ QString lensText(const PredictionInput &input)
            + value(input.edgeLiftIndex, name) + u'.';
 }
 
-// The central film under a lens 0.20 mm steeper than K on the reference eye:
-// what the first trial lens the guide proposes shows in this model. Settled
-// once, at the first window.
-double firstTrialLensPool()
-{
-    static const double pool = [] {
-        TrialFit fit;
-        fit.baseCurve = fit.flatK - 0.20;
-        return PredictedFit::of(fit)->figures().centralClearance;
-    }();
-    return pool;
-}
-
 QString assumptionsText()
 {
     return QStringLiteral("The cornea: the two K readings, the steeper one vertical (with the "
                           "rule, as readings carry no axis), flattening towards its edge with "
                           "asphericity Q = ")
            + FormatTwoPlaces(Assumed.asphericity)
-           + QStringLiteral(". The lens: a spherical bicurve, its optic zone ")
-           + mm(Assumed.opticZoneMargin) + QStringLiteral(" smaller than the lens, riding ")
+           + QStringLiteral(". The lens: the Zarnu lens, its back optic zone ")
+           + mm(Assumed.opticZoneMargin)
+           + QStringLiteral(" smaller than the lens and a conic with the base curve as apical "
+                            "radius, flattening towards its edge with asphericity Q = ")
+           + FormatTwoPlaces(Assumed.lensAsphericity) + QStringLiteral(", riding ")
            + mm(Assumed.rideLow) + QStringLiteral(" low and resting on a ")
            + um(Assumed.restFilm)
-           + QStringLiteral(" film; a lens on K is alignment. Films under ")
+           + QStringLiteral(" film; the guide's first trial lens (mean K made ") + mm(0.20)
+           + QStringLiteral(" steeper) is alignment. Films under ")
            + FormatPlaces(FaintestVisibleFilm, 0) + QString::fromUtf16(u"\u2013")
            + um(VisibleFilm) + QStringLiteral(" look dark: the lens bears there.");
-}
-
-// The program's own first trial lens pools centrally in this model: said
-// where the prediction shows, so that it is not taken for a reference.
-QString firstTrialLensText()
-{
-    return QStringLiteral("In this model a lens ") + mm(0.20)
-           + QStringLiteral(" steeper than K pools ") + um(firstTrialLensPool())
-           + QStringLiteral(" centrally, so the first trial lens the guide proposes (mean K "
-                            "made ")
-           + mm(0.20)
-           + QStringLiteral(" steeper) shows central clearance here. Choose on the eye and the "
-                            "reference photographs, not on this picture.");
 }
 
 QLabel *textLabel(const QString &text, FontCategory font, QWidget *parent)
@@ -406,7 +384,12 @@ QLayout *PredictedFitWindow::textColumn()
     auto *grades = new QGridLayout;
     grades->setHorizontalSpacing(12);
     grades->setVerticalSpacing(0);
-    grades->addWidget(textLabel(QStringLiteral("Axial edge lift of each grade:"),
+    const QString from = Assumed.edgeLiftFrom == EdgeLiftFrom::ExtendedConic
+                             ? QStringLiteral("the optic zone's conic extended to the edge")
+                             : QStringLiteral("the sphere of the base curve");
+    grades->addWidget(textLabel(QStringLiteral("Axial edge lift of each grade, at the edge, "
+                                               "from ")
+                                    + from + u':',
                                 FontCategory::Default, this),
                       0, 0, 1, 2);
     for (std::size_t i = 0; i < EdgeLiftScale.size(); ++i) {
@@ -419,11 +402,10 @@ QLayout *PredictedFitWindow::textColumn()
     grades->setColumnStretch(1, 1);
 
     auto *assumptions = textLabel(assumptionsText(), FontCategory::Default, this);
-    auto *firstTrialLens = textLabel(firstTrialLensText(), FontCategory::Default, this);
     auto *modelOnly = textLabel(QStringLiteral("This is a model prediction, to be compared with "
                                                "the eye, never a substitute for it."),
                                 FontCategory::Bold, this);
-    for (QLabel *label : {m_lens, m_figures, assumptions, firstTrialLens, modelOnly})
+    for (QLabel *label : {m_lens, m_figures, assumptions, modelOnly})
         label->setFixedWidth(TextColumnWidth);
 
     auto *column = new QVBoxLayout;
@@ -434,7 +416,6 @@ QLayout *PredictedFitWindow::textColumn()
                                 this));
     column->addWidget(assumptions);
     column->addLayout(grades);
-    column->addWidget(firstTrialLens);
     column->addWidget(modelOnly);
     column->addStretch();
     return column;

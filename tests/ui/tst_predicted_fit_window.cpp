@@ -364,7 +364,7 @@ void tst_PredictedFitWindow::followsTheFittingAndChangesNothing()
     QCOMPARE(label(window, "lens")->text(),
              withNbsp("On K 7.90 and 7.70_mm, the trial lens B.C. 7.60_mm, diameter 9.60_mm, "
                       "edge lift Standard."));
-    QVERIFY(label(window, "figures")->text().startsWith(withNbsp("Central clearance 75_\u00b5m.")));
+    QVERIFY(label(window, "figures")->text().startsWith(withNbsp("Central clearance 48_\u00b5m.")));
     QVERIFY(window->findChild<QWidget *>(QStringLiteral("picture"))->isVisible());
 
     typeInto(controlOf<QLineEdit>("frmCentral", "txtPow"), QStringLiteral("-3"));
@@ -407,7 +407,7 @@ void tst_PredictedFitWindow::oneBurstOfChangesOnePrediction()
     QVERIFY(refreshed.wait());
     QTest::qWait(50);
     QCOMPARE(refreshed.size(), 1);
-    QVERIFY(label(window, "figures")->text().startsWith(withNbsp("Central clearance 26_\u00b5m.")));
+    QVERIFY(label(window, "figures")->text().startsWith(withNbsp("Central clearance 4_\u00b5m.")));
 }
 
 void tst_PredictedFitWindow::showsWhyInsteadOfAPicture()
