@@ -17,32 +17,35 @@
 #include <optional>
 #include <variant>
 
-// One value of the trial lens, and whether the central fit window showed it
-// in its field or the prediction took it from the fitting.
+// One value of the prediction: the number, where it came from, and the text
+// it was read from, to show it as the practitioner wrote it.
 struct LensValue
 {
     std::optional<double> value;
-    bool stored = false;
+    bool stored = false; // its field is empty: the value is the fitting's
+    QString text = {};   // the text read; empty for a stored number. A text
+                         // without a value is a field that holds no number.
 };
 
 struct PredictionInput
 {
-    std::optional<double> flatK; // mm, as the keratometry window converted them
-    std::optional<double> steepK;
+    LensValue flatK; // mm, as the keratometry window converted them
+    LensValue steepK;
     LensValue baseCurve;
     LensValue diameter;
     LensValue edgeLiftIndex; // a whole position in EdgeLiftScale
 };
 
-// Each value from the central fit window's field when the field holds a
-// number (the grade from its list when one is chosen); otherwise the base
-// curve from the fitting state, the diameter and grade from the last trial
-// lens that Next stored in this fitting. The K readings are the last ones the
-// record took.
+// Each value from the central fit window's field when the field holds one
+// (the grade from its list when one is chosen); where the field is empty, the
+// base curve from the fitting state, the diameter and grade from the last
+// trial lens that Next stored in this fitting. A field that holds text which
+// is no number gives no value, never a stored one. The K readings are the
+// radii the last keratometry calculated with.
 PredictionInput ReadPredictionInput(const QString &baseCurveText, const QString &diameterText,
                                     const QString &gradeText, const FittingState &state,
                                     const FittingRecord &record);
 
-// The fit to predict, or one sentence for each value that is missing or
-// beyond the model.
+// The fit to predict, or one sentence for each value that is missing, no
+// number or beyond the model, in the order of the windows.
 std::variant<TrialFit, QStringList> FitToPredict(const PredictionInput &input);

@@ -75,8 +75,8 @@ QString LensText(const PredictionInput &input)
     const QString name = EdgeLiftName(input.edgeLiftIndex.value.value_or(-1))
                              .value_or(QString())
                              .replace(u' ', QChar::Nbsp);
-    return QStringLiteral("On K ") + FormatTwoPlaces(*input.flatK) + QStringLiteral(" and ")
-           + MillimetresText(*input.steepK) + QStringLiteral(", the trial lens B.C. ")
+    return QStringLiteral("On K ") + FormatTwoPlaces(*input.flatK.value) + QStringLiteral(" and ")
+           + MillimetresText(*input.steepK.value) + QStringLiteral(", the trial lens B.C. ")
            + value(input.baseCurve, MillimetresText(*input.baseCurve.value))
            + QStringLiteral(", diameter ")
            + value(input.diameter, MillimetresText(*input.diameter.value))
@@ -84,10 +84,83 @@ QString LensText(const PredictionInput &input)
            + value(input.edgeLiftIndex, name) + u'.';
 }
 
+FitPhoto ResemblingPhoto(const FitPattern &pattern)
+{
+    switch (pattern.central) {
+    case CentralPattern::Flat: return FitPhoto::central_flat;
+    case CentralPattern::Steep: return FitPhoto::central_steep;
+    case CentralPattern::Toric: return FitPhoto::toric_cornea;
+    case CentralPattern::Ideal: break;
+    }
+    switch (pattern.peripheral) {
+    case PeripheralPattern::Tight: return FitPhoto::peripheral_tight;
+    case PeripheralPattern::Loose: return FitPhoto::peripheral_loose;
+    case PeripheralPattern::Ideal: break;
+    }
+    return FitPhoto::ideal_fit;
+}
+
+QString PhotoOptionText(FitPhoto photo)
+{
+    switch (photo) {
+    case FitPhoto::central_flat: return QStringLiteral("Is the fit flat centrally ?");
+    case FitPhoto::central_steep: return QStringLiteral("Is the fit steep centrally ?");
+    case FitPhoto::toric_cornea:
+        return QStringLiteral("Does this cornea require a back surface toric ?");
+    case FitPhoto::peripheral_tight: return QStringLiteral("Good fit centrally tight peripherally");
+    case FitPhoto::peripheral_loose: return QStringLiteral("Good fit centrally loose peripherally");
+    case FitPhoto::ideal_fit: return QStringLiteral("Good fit centrally and peripherally");
+    }
+    Q_UNREACHABLE();
+}
+
+QString VerdictText(const FitPattern &pattern)
+{
+    const FitPhoto photo = ResemblingPhoto(pattern);
+    const QString action = [photo]() -> QString {
+        switch (photo) {
+        case FitPhoto::central_flat:
+            return QStringLiteral("try ") + MillimetresText(0.10) + QStringLiteral(" steeper");
+        case FitPhoto::central_steep:
+            return QStringLiteral("try ") + MillimetresText(0.10) + QStringLiteral(" flatter");
+        case FitPhoto::toric_cornea:
+            return QStringLiteral("refer the case to the consultant of the Zarnu distributor");
+        case FitPhoto::peripheral_tight: return QStringLiteral("order an increased edge lift");
+        case FitPhoto::peripheral_loose: return QStringLiteral("order a decreased edge lift");
+        case FitPhoto::ideal_fit: return QStringLiteral("keep this lens");
+        }
+        Q_UNREACHABLE();
+    }();
+    return QStringLiteral("Looks like \"") + PhotoOptionText(photo)
+           + QStringLiteral("\": the guide would ") + action + u'.';
+}
+
+QString StoredValuesText(const PredictionInput &input)
+{
+    QStringList stored;
+    if (input.baseCurve.stored)
+        stored << QStringLiteral("B.C. ") + MillimetresText(*input.baseCurve.value);
+    if (input.diameter.stored)
+        stored << QStringLiteral("diameter ") + MillimetresText(*input.diameter.value);
+    if (input.edgeLiftIndex.stored)
+        stored << QStringLiteral("edge lift ")
+                      + EdgeLiftName(*input.edgeLiftIndex.value).value_or(QString());
+    if (stored.isEmpty())
+        return QString();
+    const QString last = stored.takeLast();
+    const QString values = stored.isEmpty()
+                               ? last
+                               : stored.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+    return QStringLiteral("With the stored ") + values
+           + (input.baseCurve.stored + input.diameter.stored + input.edgeLiftIndex.stored > 1
+                  ? QStringLiteral(", as their fields are empty.")
+                  : QStringLiteral(", as its field is empty."));
+}
+
 QString FiguresText(const PredictedFigures &figures)
 {
     return QStringLiteral("Central clearance ") + MicrometresText(figures.centralClearance)
-           + QStringLiteral(". Edge clearance ") + MicrometresText(figures.edgeClearance)
+           + QStringLiteral(" (at the lens centre, as it rides). Edge clearance ") + MicrometresText(figures.edgeClearance)
            + QStringLiteral(" (")
            + FormatPlaces(figures.edgeClearanceLeast, 0) + QStringLiteral(" to ")
            + FormatPlaces(figures.edgeClearanceMost, 0)
@@ -99,11 +172,17 @@ QString FiguresText(const PredictedFigures &figures)
            + u'.';
 }
 
+QString SteepMeridianText(SteepMeridian meridian)
+{
+    return meridian == SteepMeridian::Vertical ? QStringLiteral("vertical (with the rule)")
+                                               : QStringLiteral("horizontal (against the rule)");
+}
+
 QString AssumptionsText()
 {
-    return QStringLiteral("The cornea: the two K readings, the steeper one vertical (with the "
-                          "rule, as readings carry no axis), flattening towards its edge with "
-                          "asphericity Q = ")
+    return QStringLiteral("The cornea: the two K readings, the steeper one in the meridian "
+                          "chosen above (readings carry no axis), flattening towards its edge "
+                          "with asphericity Q = ")
            + FormatTwoPlaces(Assumed.asphericity)
            + QStringLiteral(". The lens: a spherical bicurve, its optic zone ")
            + MillimetresText(Assumed.opticZoneMargin)

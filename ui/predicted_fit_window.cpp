@@ -7,10 +7,15 @@
 #include "ui/predicted_fit_picture.h"
 #include "ui/predicted_fit_placement.h"
 #include "ui/predicted_fit_text.h"
+#include "ui/window_menu.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QLabel>
+#include <QRadioButton>
 #include <QScreen>
 #include <QStackedLayout>
 #include <QVBoxLayout>
@@ -33,7 +38,8 @@ QLabel *textLabel(const QString &text, FontCategory font, QWidget *parent)
 
 } // namespace
 
-PredictedFitWindow::PredictedFitWindow(const PredictionInput &input, QWidget *owner)
+PredictedFitWindow::PredictedFitWindow(const PredictionInput &input, const FittingRecord &record,
+                                       QWidget *owner)
     : QWidget(owner, Qt::Window),
       m_input(input),
       m_picture(new PredictedPicture(this)),
@@ -72,7 +78,7 @@ PredictedFitWindow::PredictedFitWindow(const PredictionInput &input, QWidget *ow
     }
     // Room for the longest they usually are, so that the window keeps its
     // size from one trial lens to the next, with a prediction or without.
-    for (const auto &[line, lines] : {std::pair(m_lens, 4), std::pair(m_figures, 7)}) {
+    for (const auto &[line, lines] : {std::pair(m_lens, 4), std::pair(m_figures, 11)}) {
         QSizePolicy keepsItsPlace = line->sizePolicy();
         keepsItsPlace.setRetainSizeWhenHidden(true);
         line->setSizePolicy(keepsItsPlace);
@@ -84,6 +90,14 @@ PredictedFitWindow::PredictedFitWindow(const PredictionInput &input, QWidget *ow
     columns->addLayout(pictureColumn());
     columns->addSpacing(6);
     columns->addLayout(textColumn());
+
+    // Once every control is there: the menu serves them all.
+    auto *menu = new WindowMenu(this, record);
+    m_copyFigures = new QAction(QStringLiteral("Copy figures"), this);
+    connect(m_copyFigures, &QAction::triggered, this, [this] {
+        QGuiApplication::clipboard()->setText(m_lens->text() + u'\n' + m_figures->text());
+    });
+    menu->addEntry(m_copyFigures, WindowMenu::Place::BeforeRecord);
 
     refresh();
 
@@ -138,6 +152,7 @@ QLayout *PredictedFitWindow::textColumn()
         label->setFixedWidth(TextColumnWidth);
 
     auto *column = new QVBoxLayout;
+    column->addWidget(meridianChoice());
     column->addWidget(m_lens);
     column->addWidget(m_figures);
     column->addSpacing(6);
@@ -149,6 +164,30 @@ QLayout *PredictedFitWindow::textColumn()
     column->addWidget(modelOnly);
     column->addStretch();
     return column;
+}
+
+// Readings carry no axis: the practitioner says where the steeper one lies.
+QWidget *PredictedFitWindow::meridianChoice()
+{
+    auto *choice = new QGroupBox(QStringLiteral("Steeper meridian"), this);
+    choice->setObjectName(QStringLiteral("steepMeridian"));
+    choice->setFlat(true);
+    choice->setFixedWidth(TextColumnWidth);
+    auto *options = new QVBoxLayout(choice);
+    options->setContentsMargins(0, 0, 0, 0);
+    options->setSpacing(0);
+    for (const SteepMeridian meridian : {SteepMeridian::Vertical, SteepMeridian::Horizontal}) {
+        auto *option = new QRadioButton(SteepMeridianText(meridian), choice);
+        option->setChecked(meridian == m_steepMeridian);
+        connect(option, &QRadioButton::toggled, this, [this, meridian](bool checked) {
+            if (!checked)
+                return;
+            m_steepMeridian = meridian;
+            setInput(m_input);
+        });
+        options->addWidget(option);
+    }
+    return choice;
 }
 
 void PredictedFitWindow::setInput(const PredictionInput &input)
@@ -167,7 +206,9 @@ void PredictedFitWindow::refresh()
     std::optional<PredictedFit> prediction;
     QStringList problems;
     if (const auto *trialFit = std::get_if<TrialFit>(&fit)) {
-        prediction = PredictedFit::of(*trialFit);
+        TrialFit onThisCornea = *trialFit;
+        onThisCornea.steepMeridian = m_steepMeridian;
+        prediction = PredictedFit::of(onThisCornea);
         if (!prediction)
             problems << QStringLiteral("The model cannot place this lens on this cornea.");
     } else {
@@ -178,7 +219,11 @@ void PredictedFitWindow::refresh()
     const bool hadFocus = focusWidget() == m_figures || focusWidget() == m_problem;
     if (prediction) {
         m_lens->setText(LensText(m_input));
-        m_figures->setText(FiguresText(prediction->figures()));
+        // The verdict first: a screen reader reads the line from its start.
+        QStringList line = {VerdictText(NameFitPattern(prediction->tears())),
+                            StoredValuesText(m_input), FiguresText(prediction->figures())};
+        line.removeAll(QString());
+        m_figures->setText(line.join(u' '));
         m_plot->setProfiles(prediction->horizontalProfile(), prediction->verticalProfile());
         m_pictureOrProblem->setCurrentWidget(m_picture);
         setGradeMarked(int(*m_input.edgeLiftIndex.value));
@@ -192,6 +237,7 @@ void PredictedFitWindow::refresh()
     }
     m_lens->setVisible(prediction.has_value());
     m_figures->setVisible(prediction.has_value());
+    m_copyFigures->setEnabled(prediction.has_value());
     if (hadFocus)
         readingLine()->setFocus(Qt::OtherFocusReason);
     m_picture->setPrediction(std::move(prediction));

@@ -23,6 +23,7 @@
 
 class FilmPlot;
 class PredictedPicture;
+class QAction;
 class QLabel;
 class QLayout;
 class QStackedLayout;
@@ -32,8 +33,10 @@ class PredictedFitWindow : public QWidget
     Q_OBJECT
 
 public:
-    // A window of its own that `owner` takes with it when it goes.
-    PredictedFitWindow(const PredictionInput &input, QWidget *owner);
+    // A window of its own that `owner` takes with it when it goes; its
+    // context menu copies and prints `record`.
+    PredictedFitWindow(const PredictionInput &input, const FittingRecord &record,
+                       QWidget *owner);
 
     // Shows the prediction for the new input once the changes of the moment
     // are all in.
@@ -50,6 +53,7 @@ signals:
 private:
     QLayout *pictureColumn();
     QLayout *textColumn();
+    QWidget *meridianChoice();
     void refresh();
     // The figures, or the reasons there are none.
     QLabel *readingLine() const;
@@ -58,6 +62,7 @@ private:
     void setGradeMarked(std::optional<int> index);
 
     PredictionInput m_input;
+    SteepMeridian m_steepMeridian = SteepMeridian::Vertical;
     bool m_refreshPending = false;
     PredictedPicture *m_picture;
     QLabel *m_problem;
@@ -67,4 +72,5 @@ private:
     QLabel *m_figures;
     std::array<QLabel *, 5> m_gradeNames;
     std::array<QLabel *, 5> m_gradeLifts;
+    QAction *m_copyFigures;
 };
