@@ -50,15 +50,15 @@ void tst_FitPattern::namesEachReferencePhotograph()
     const TearLayer tears(scene.fit);
     const PatternFigures figures = MeasurePattern(tears);
     const FitPattern pattern = NameFitPattern(figures);
-    const QString seen = QStringLiteral("%1 %2: centre %3 µm, central least %4 µm, horizontal "
-                                        "least %5 µm, vertical there %6 µm, band %7 mm")
+    const QString seen = QStringLiteral("%1 %2: centre %3 µm, over the pupil %4 µm, horizontal "
+                                        "least %5 µm, vertical there %6 µm, edge %7 µm")
                              .arg(QLatin1String(PatternName(pattern.central)),
                                   QLatin1String(PatternName(pattern.peripheral)))
                              .arg(figures.centre)
-                             .arg(figures.centralLeast)
+                             .arg(figures.pupilLeast)
                              .arg(figures.horizontalLeast)
                              .arg(figures.verticalThere)
-                             .arg(figures.edgeBand);
+                             .arg(figures.edgeClearance);
     QVERIFY2(pattern.central == central, qPrintable(seen));
     // A central fault moves the edge band too: a flat lens lifts its edge.
     if (edgeShown)
