@@ -705,9 +705,9 @@ void tst_PredictedFitWindow::storedValuesAreSaidInTheFiguresLine()
 // the vertical one instead. The choice changes nothing in the fitting.
 void tst_PredictedFitWindow::steeperMeridianTurnsTheBand()
 {
+    // The guide's first lens, B.C. 7.50.
     QWidget *window = openPrediction(QStringLiteral("7.95"), QStringLiteral("7.40"));
     QVERIFY(window);
-    typeInto(controlOf<QLineEdit>("frmCentral", "txtBC"), QStringLiteral("7.95"));
     typeInto(controlOf<QLineEdit>("frmCentral", "txtDiam"), QStringLiteral("9.60"));
     chooseItem(controlOf<QComboBox>("frmCentral", "cboEdge"), QStringLiteral("Standard"));
     QLabel *figures = label(window, "figures");
@@ -727,7 +727,7 @@ void tst_PredictedFitWindow::steeperMeridianTurnsTheBand()
     TrialFit fit;
     fit.flatK = 7.95;
     fit.steepK = 7.40;
-    fit.baseCurve = 7.95;
+    fit.baseCurve = 7.50;
     fit.steepMeridian = SteepMeridian::Horizontal;
     const std::optional<PredictedFit> againstTheRule = PredictedFit::of(fit);
     QVERIFY(againstTheRule);
