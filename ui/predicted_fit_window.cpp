@@ -131,7 +131,12 @@ QLayout *PredictedFitWindow::textColumn()
     auto *grades = new QGridLayout;
     grades->setHorizontalSpacing(12);
     grades->setVerticalSpacing(0);
-    grades->addWidget(textLabel(QStringLiteral("Axial edge lift of each grade:"),
+    const QString from = Assumed.edgeLiftFrom == EdgeLiftFrom::ExtendedConic
+                             ? QStringLiteral("the optic zone's conic extended to the edge")
+                             : QStringLiteral("the sphere of the base curve");
+    grades->addWidget(textLabel(QStringLiteral("Axial edge lift of each grade, at the edge, "
+                                               "from ")
+                                    + from + u':',
                                 FontCategory::Default, this),
                       0, 0, 1, 2);
     for (std::size_t i = 0; i < EdgeLiftScale.size(); ++i) {
@@ -144,13 +149,12 @@ QLayout *PredictedFitWindow::textColumn()
     grades->setColumnStretch(1, 1);
 
     auto *assumptions = textLabel(AssumptionsText(), FontCategory::Default, this);
-    auto *firstTrialLens = textLabel(FirstTrialLensText(), FontCategory::Default, this);
     // Said once: the verdict is the model's, the decision the practitioner's.
     auto *modelOnly = textLabel(QStringLiteral("A model prediction, never a substitute for the "
                                                "eye: where the two disagree, you decide on the "
                                                "eye and the reference photographs."),
                                 FontCategory::Bold, this);
-    for (QLabel *label : {m_lens, m_figures, assumptions, firstTrialLens, modelOnly})
+    for (QLabel *label : {m_lens, m_figures, assumptions, modelOnly})
         label->setFixedWidth(TextColumnWidth);
 
     auto *column = new QVBoxLayout;
@@ -162,7 +166,6 @@ QLayout *PredictedFitWindow::textColumn()
                                 this));
     column->addWidget(assumptions);
     column->addLayout(grades);
-    column->addWidget(firstTrialLens);
     column->addWidget(modelOnly);
     column->addStretch();
     return column;
