@@ -36,6 +36,14 @@ QLabel *textLabel(const QString &text, FontCategory font, QWidget *parent)
     return label;
 }
 
+// The picture or the reasons for none, no larger than they are: a layout
+// grows by default, and would push the plot away from the picture.
+class PictureOrProblem : public QStackedLayout
+{
+public:
+    Qt::Orientations expandingDirections() const override { return {}; }
+};
+
 } // namespace
 
 PredictedFitWindow::PredictedFitWindow(const PredictionInput &input, const FittingRecord &record,
@@ -113,7 +121,7 @@ QLayout *PredictedFitWindow::pictureColumn()
                                              "cornea: not a reference photograph"),
                               FontCategory::Bold, this);
     heading->setFixedWidth(m_picture->width());
-    m_pictureOrProblem = new QStackedLayout;
+    m_pictureOrProblem = new PictureOrProblem;
     m_pictureOrProblem->addWidget(m_picture);
     m_pictureOrProblem->addWidget(m_problem);
 
