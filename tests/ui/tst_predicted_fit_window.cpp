@@ -714,6 +714,10 @@ void tst_PredictedFitWindow::steeperMeridianTurnsTheBand()
     QTRY_VERIFY(figures->isVisible());
     QVERIFY2(figures->text().endsWith(QStringLiteral("; vertical none.")),
              qPrintable(figures->text()));
+    // Against the rule too the pattern is the toric photograph's, turned.
+    const QString toric = QStringLiteral("Looks like \"")
+                          + optionBesidePhoto(m_program->flow, FitPhoto::toric_cornea) + u'"';
+    QVERIFY2(figures->text().startsWith(toric), qPrintable(figures->text()));
 
     const QList<QRadioButton *> options = window->findChildren<QRadioButton *>();
     QCOMPARE(options.size(), 2);
@@ -735,6 +739,7 @@ void tst_PredictedFitWindow::steeperMeridianTurnsTheBand()
              qPrintable(figures->text()));
     QVERIFY2(figures->text().contains(QStringLiteral(": horizontal none;")),
              qPrintable(figures->text()));
+    QVERIFY2(figures->text().startsWith(toric), qPrintable(figures->text()));
     QCOMPARE(snapshot(*m_program), before);
 }
 
