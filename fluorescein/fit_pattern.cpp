@@ -24,7 +24,11 @@ constexpr double PoolFilm = 45;
 // The band pattern: dark left and right near the edge while the vertical
 // meridian at the same distance glows at least half as bright as a pool. A
 // spherical cornea bears or clears all round, so only toricity parts the two.
-const double BandFilm = HalfBrightnessFilm();
+double BandFilm()
+{
+    static const double film = HalfBrightnessFilm();
+    return film;
+}
 
 // The film under the lens edge, µm. Thinner than where bearing starts, the edge
 // rests on the cornea and only the meniscus shows, a thin bright line.
@@ -78,7 +82,7 @@ PatternFigures MeasurePattern(const TearLayer &tears)
 FitPattern NameFitPattern(const PatternFigures &figures)
 {
     FitPattern pattern{CentralPattern::Ideal, PeripheralPattern::Ideal};
-    if (figures.horizontalLeast < BearingFilm && figures.verticalThere >= BandFilm)
+    if (figures.horizontalLeast < BearingFilm && figures.verticalThere >= BandFilm())
         pattern.central = CentralPattern::Toric;
     else if (figures.pupilLeast < BearingFilm)
         pattern.central = CentralPattern::Flat;
