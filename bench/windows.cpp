@@ -68,8 +68,8 @@ protected:
 PredictionInput typicalInput()
 {
     PredictionInput input;
-    input.flatK = 7.85;
-    input.steepK = 7.70;
+    input.flatK = {7.85};
+    input.steepK = {7.70};
     input.baseCurve = {7.75, false};
     input.diameter = {9.60, false};
     input.edgeLiftIndex = {2, false};
@@ -81,7 +81,7 @@ PredictionInput typicalInput()
 QWidget *build(const QString &name, WindowFlow &flow, QWidget *owner)
 {
     if (name == u"predictedFit") {
-        auto *window = new PredictedFitWindow(typicalInput(), owner);
+        auto *window = new PredictedFitWindow(typicalInput(), flow.record(), owner);
         window->showBesideOwner();
         return window;
     }

@@ -36,3 +36,6 @@ inline constexpr ModelAssumptions Assumed{
     .restFilm = 4,
     .visibleFilm = 20,
 };
+
+// Films thinner than this, µm, look dark in the photograph: the lens bears there.
+inline constexpr double VisibleFilm = Assumed.visibleFilm;

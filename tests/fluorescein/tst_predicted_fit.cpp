@@ -4,6 +4,7 @@
 
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -20,6 +21,7 @@ private slots:
     void stepsMoveTheCentralClearance();
     void flatterBearsAtTheApex();
     void toricCorneaShowsTheBand();
+    void againstTheRuleTurnsTheBand();
     void moreEdgeLiftWidensTheEdgeBand();
     void standardKeepsTheIdealBand();
     void idealFitLooksLikeItsPhotograph();
@@ -170,6 +172,27 @@ void tst_PredictedFit::toricCorneaShowsTheBand()
         QVERIFY(Film(*prediction, {0, y}) > 2.5 * Assumed.visibleFilm);
     QVERIFY(Film(*prediction, {0, 3.5}) > Film(*prediction, {0, -3.5}));
     QCOMPARE(NameFitPattern(prediction->tears()).central, CentralPattern::Toric);
+}
+
+// The same cornea against the rule, its steeper meridian horizontal: the lens
+// bears along the vertical meridian and clears a horizontal band.
+void tst_PredictedFit::againstTheRuleTurnsTheBand()
+{
+    TrialFit fit = Fit(7.95, 7.40, 7.50);
+    fit.steepMeridian = SteepMeridian::Horizontal;
+    const auto prediction = PredictedFit::of(fit);
+    QVERIFY(prediction);
+    const Cornea &cornea = prediction->tears().model().cornea;
+    QCOMPARE(cornea.flatRadius, 7.40); // the horizontal meridian's radius
+    QCOMPARE(cornea.steepRadius, 7.95);
+    const PredictedFigures figures = prediction->figures();
+    const std::vector<Zone> &vertical = figures.verticalBearing;
+    QVERIFY(std::any_of(vertical.begin(), vertical.end(), [](Zone zone) { return zone.to < 0; }));
+    QVERIFY(std::any_of(vertical.begin(), vertical.end(), [](Zone zone) { return zone.from > 0; }));
+    QVERIFY(!Covers(vertical, 0));
+    QVERIFY(figures.horizontalBearing.empty());
+    for (const double x : {-3.0, 0.0, 3.0})
+        QVERIFY(Film(*prediction, {x, 0}) > 2.5 * Assumed.visibleFilm);
 }
 
 // Down the scale, from "Steep -1.0" to "Flat 2.0", every grade lifts the edge
