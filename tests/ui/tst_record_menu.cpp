@@ -579,17 +579,21 @@ void tst_RecordMenu::printsOnePageThroughTheDialogs()
 void tst_RecordMenu::printToAFullFileSystem_data()
 {
     QTest::addColumn<bool>("tmpfs");
+    QTest::addColumn<QByteArray>("older"); // a file already there, if not empty
 
-    QTest::newRow("a new file on a full tmpfs") << true;
-    QTest::newRow("/dev/full") << false;
+    QTest::newRow("a new file on a full tmpfs") << true << QByteArray();
+    QTest::newRow("an older file on a full tmpfs") << true << QByteArray("an older record\n");
+    QTest::newRow("/dev/full") << false << QByteArray();
 }
 
 // A PDF that cannot be written whole is reported, with the file and the
 // system's reason, and the record is offered for the clipboard; no broken
-// file is left. A tmpfs of 8 KB is mounted where the test may mount one.
+// file is left, and an older file of that name stays as it was. A tmpfs of
+// 8 KB is mounted where the test may mount one.
 void tst_RecordMenu::printToAFullFileSystem()
 {
     QFETCH(bool, tmpfs);
+    QFETCH(QByteArray, older);
     installPrintPlugin();
 
     QTemporaryDir folder;
@@ -614,6 +618,12 @@ void tst_RecordMenu::printToAFullFileSystem()
             QSKIP("no tmpfs may be mounted here; the /dev/full row prints to a full device");
         mounted.path = folder.path();
         pdf = folder.filePath(QStringLiteral("record.pdf"));
+        if (!older.isEmpty()) {
+            QFile file(pdf);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(older) == older.size());
+        }
+    } else if (!QFileInfo::exists(pdf)) {
+        QSKIP("no /dev/full on this system");
     }
     fitWholeFitting(QStringLiteral("."), [](QWidget *) {});
     QGuiApplication::clipboard()->clear();
@@ -630,11 +640,16 @@ void tst_RecordMenu::printToAFullFileSystem()
                                  + QStringLiteral(":\nNo space left on device\n")),
              qPrintable(box.text));
     QCOMPARE(clipboardText(), WholeFittingRecord(QStringLiteral(".")));
-    if (tmpfs)
-        QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-                 QStringList());
-    else
+    if (tmpfs) {
+        const QStringList left =
+            QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+        QCOMPARE(left, older.isEmpty() ? QStringList() : QStringList{"record.pdf"});
+        QFile file(pdf);
+        if (!older.isEmpty())
+            QVERIFY(file.open(QIODevice::ReadOnly) && file.readAll() == older);
+    } else {
         QVERIFY(QFileInfo(pdf).exists() && !QFileInfo(pdf).isFile());
+    }
 }
 
 void tst_RecordMenu::aboutBox_data()
