@@ -495,7 +495,7 @@ void tst_RecordMenu::printingMendedWhileTheProgramRuns()
     fitWholeFitting(QStringLiteral("."), [](QWidget *) {});
     QWidget *princ = activated(openWindow("frmPrinc"));
     QVERIFY(princ);
-    QVERIFY(!QFile::exists(pluginPath()));
+    QVERIFY2(!QFile::exists(pluginPath()), "must run before this test's other prints");
 
     const auto printFails = [princ](const char *reason) {
         QGuiApplication::clipboard()->clear();
