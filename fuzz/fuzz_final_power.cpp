@@ -1,18 +1,18 @@
-// The final power on any over-refraction text and trial power, under a point
-// and a comma locale. Input: flags, the over-refraction, a line feed, the trial
+// The final power on any over-refraction text and trial power, under a point,
+// a comma and an Arabic separator locale. Input: flags, the over-refraction, a line feed, the trial
 // power. Flag bits 1 and 2 say how the state holds the trial power: 0 as the
 // text typed, 1 as the number read from it, 2 as the double in the last eight
 // bytes of the input, 3 not at all. With flag bit 3, the two texts are instead
 // written with two decimals from two 16-bit counts of hundredths after the
 // flags, which reaches the sums of clinical values far more often. The vertex
 // compensation of every over-refraction read is checked against its table,
-// written below as data.
+// and the power ordered against the exact eighth that the lens step table
+// gives for the compensated sum; both tables are written below as data.
 
 #include "calc/final_power.h"
 #include "fuzz_support.h"
 
-#include <QStringView>
-
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -89,18 +89,39 @@ void checkCompensation(double OR)
     FUZZ_REQUIRE(std::memcmp(&compensation.value(), &band.compensation, sizeof(double)) == 0);
 }
 
-bool writtenAsLensStep(const QString &text)
+// The lens steps: a fraction of a dioptre below `below` takes the step, in
+// hundredths as written; a fraction beyond the last goes to the next whole
+// dioptre.
+struct LensStep
 {
-    static const char16_t *const endings[] = {u"00", u"12", u"25", u"37",
-                                              u"50", u"62", u"75", u"87"};
-    const QString separator = QLocale().decimalPoint();
-    if (!text.chopped(2).endsWith(separator))
-        return false;
-    for (const char16_t *ending : endings) {
-        if (text.endsWith(QStringView(ending)))
-            return true;
+    double below;
+    int hundredths;
+};
+
+constexpr LensStep LensSteps[] = {
+    {0.06, 0}, {0.19, 12}, {0.31, 25}, {0.44, 37}, {0.56, 50}, {0.69, 62}, {0.81, 75}, {0.94, 87},
+};
+
+// The power to order for the sum, as written with two decimals: its magnitude
+// to the step of its fraction, its sign kept. A negative whole sum stays as
+// it is. The fraction is exact: a double less its floor.
+QString orderedText(double sum, const QString &separator)
+{
+    const double magnitude = std::fabs(sum);
+    double whole = std::floor(magnitude);
+    const double fraction = magnitude - whole;
+    int hundredths = 0;
+    if (!(sum < 0 && fraction == 0)) {
+        const LensStep *step = std::find_if(std::begin(LensSteps), std::end(LensSteps),
+                                            [fraction](const LensStep &s) { return fraction < s.below; });
+        if (step == std::end(LensSteps))
+            whole += 1;
+        else
+            hundredths = step->hundredths;
     }
-    return false;
+    const bool minus = sum < 0 && (whole != 0 || hundredths != 0);
+    return QString::fromStdString((minus ? "-" : "") + fuzz::printed("%.*f", 0, whole)) + separator
+           + QString::asprintf("%02d", hundredths);
 }
 
 } // namespace
@@ -117,35 +138,42 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         }
     }
     const QString &overRefraction = input.texts[0];
+    const QString separator = fuzz::separatorOf(input);
 
     FittingState state;
     state.BaseCurve = FittingValue::fromNumber(7.300000000000001);
     state.Diameter = FittingValue::fromText(QStringLiteral(" 9.6"));
     state.EdgeLiftIndex = 2;
+    // The trial power as the C library reads it, nothing where none is held.
+    std::optional<double> trial = fuzz::typedValue(input.texts[1], separator);
     switch ((input.flags >> 1) & 3) {
     case 0:
         state.Power = FittingValue::fromText(input.texts[1]);
         break;
     case 1:
-        if (const std::optional<double> typed = ParseNumber(input.texts[1]))
-            state.Power = FittingValue::fromNumber(*typed);
+        if (trial)
+            state.Power = FittingValue::fromNumber(*trial);
         break;
     case 2:
+        trial = std::nullopt;
         if (size >= 1 + sizeof(double)) {
             double raw = 0;
             std::memcpy(&raw, data + size - sizeof raw, sizeof raw);
             // The state never holds a value that is not finite.
-            if (std::isfinite(raw))
+            if (std::isfinite(raw)) {
                 state.Power = FittingValue::fromNumber(raw);
+                trial = raw;
+            }
         }
         break;
     default:
+        trial = std::nullopt;
         break;
     }
 
     const FittingState before = state;
     const Checked<double> result = ApplyOverRefraction(overRefraction, state);
-    const std::optional<double> OR = ParseNumber(overRefraction);
+    const std::optional<double> OR = fuzz::typedValue(overRefraction, separator);
     if (OR)
         checkCompensation(*OR);
 
@@ -161,12 +189,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         else if (*OR < -10.5)
             FUZZ_REQUIRE(number == 651);
         else
-            FUZZ_REQUIRE(number == NotACheck && !before.Power.toNumber());
+            FUZZ_REQUIRE(number == NotACheck && !trial);
         return 0;
     }
 
     FUZZ_REQUIRE(OR && *OR < 10 && *OR >= -10.5);
-    const std::optional<double> trial = before.Power.toNumber();
     FUZZ_REQUIRE(trial);
     const double ordered = result.value();
     FUZZ_REQUIRE(std::isfinite(ordered));
@@ -176,13 +203,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     expected.Power = FittingValue::fromNumber(ordered);
     FUZZ_REQUIRE(state == expected);
 
-    // The compensated sum to a lens step: never more than 0.07 away from it.
+    // The compensated sum to a lens step: never more than 0.07 away from it,
+    // and, where doubles hold hundredths, the very step of its fraction.
     const double sum = (*OR + *trial) + bandOf(*OR).compensation;
     FUZZ_REQUIRE(std::fabs(ordered - sum) <= 0.07 + 1e-9 + 1e-15 * std::fabs(sum));
 
     if (std::fabs(ordered) < HundredthsHeld) {
         const QString shown = FormatTwoPlaces(ordered);
-        FUZZ_REQUIRE(writtenAsLensStep(shown));
+        FUZZ_REQUIRE(shown == orderedText(sum, separator));
         // An over-refraction of zero applied to an ordered power keeps it.
         FittingState second = state;
         const Checked<double> unchanged = ApplyOverRefraction(QStringLiteral("0"), second);

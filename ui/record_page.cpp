@@ -11,10 +11,15 @@
 
 #include "ui/record_printer.h"
 
+#include <QBuffer>
+#include <QFileInfo>
 #include <QFontMetricsF>
+#include <QPaintEngine>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QSaveFile>
 
 namespace {
 
@@ -197,15 +202,93 @@ private:
     double m_dotsPerMm;
 };
 
-void paintRecord(QPrinter &printer, const PrintedRecord &record)
+void paintRecord(QPainter &painter, const QPageLayout &layout, int resolution,
+                 const PrintedRecord &record)
 {
-    QPainter painter(&printer);
-    const double dotsPerMm = printer.resolution() / 25.4;
+    const double dotsPerMm = resolution / 25.4;
     // The painter's origin is the page's top-left corner.
-    const QRectF page(QPointF(0, 0),
-                      printer.pageLayout().fullRectPixels(printer.resolution()).size());
+    const QRectF page(QPointF(0, 0), layout.fullRectPixels(resolution).size());
     const double margin = MarginMm * dotsPerMm;
     PagePainter(painter, page.adjusted(margin, margin, -margin, -margin), dotsPerMm).paint(record);
+}
+
+// Writes the bytes, or gives the system's reason why not. A write may take
+// only part of them, as on a disk that fills up: the rest is written again
+// until the system refuses and says why.
+QString writeAll(QFileDevice &file, const QByteArray &bytes)
+{
+    for (qint64 written = 0; written < bytes.size();) {
+        const qint64 more = file.write(bytes.constData() + written, bytes.size() - written);
+        if (more <= 0)
+            return file.errorString();
+        written += more;
+    }
+    return QString();
+}
+
+// Writes all of the bytes to the file, or gives the system's reason why not.
+// A file is written beside its place and renamed into it only once whole and
+// on the disk, so a failure leaves no broken file and an older file as it was.
+// What is not a file (a device, a pipe) is written directly.
+QString writeWhole(const QString &path, const QByteArray &bytes)
+{
+    const QFileInfo target(path);
+    if (target.exists() && !target.isFile()) {
+        QFile device(path);
+        if (!device.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+            return device.errorString();
+        QString reason = writeAll(device, bytes);
+        device.close();
+        if (reason.isEmpty() && device.error() != QFileDevice::NoError)
+            reason = device.errorString();
+        return reason;
+    }
+    // Unbuffered, so that each write's failure comes with its reason.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return file.errorString();
+    const QString reason = writeAll(file, bytes);
+    if (!reason.isEmpty()) {
+        file.cancelWriting();
+        return reason;
+    }
+    return file.commit() ? QString() : file.errorString();
+}
+
+// Qt's PDF engine neither reports a write that failed nor removes what it
+// wrote, so a page for a file is made in memory and written here.
+PrintOutcome printToFile(const QPrinter &printer, const PrintedRecord &record)
+{
+    const QString path = printer.outputFileName();
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&pdf);
+        writer.setPageLayout(printer.pageLayout());
+        writer.setResolution(printer.resolution());
+        writer.setTitle(printer.docName());
+        writer.setCreator(printer.creator());
+        QPainter painter(&writer);
+        paintRecord(painter, writer.pageLayout(), writer.resolution(), record);
+    }
+    const QString reason = writeWhole(path, pdf.data());
+    if (!reason.isEmpty())
+        return {PrintOutcome::Failed, path, reason};
+    return {PrintOutcome::Printed, path, QString()};
+}
+
+PrintOutcome printOnPrinter(QPrinter &printer, const PrintedRecord &record)
+{
+    const QString name = printer.printerName();
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return {PrintOutcome::Failed, name, QStringLiteral("The printer could not be opened.")};
+    paintRecord(painter, printer.pageLayout(), printer.resolution(), record);
+    if (!painter.end() || printer.printerState() == QPrinter::Error
+        || printer.printerState() == QPrinter::Aborted)
+        return {PrintOutcome::Failed, name,
+                QStringLiteral("The print system reported an error.")};
+    return {PrintOutcome::Printed, name, QString()};
 }
 
 } // namespace
@@ -217,16 +300,30 @@ class RecordPagePrinter : public QObject, public RecordPrinter
     Q_INTERFACES(RecordPrinter)
 
 public:
-    void print(QWidget *window, const PrintedRecord &record) override
+    PrintOutcome print(QWidget *window, const PrintedRecord &record) override
     {
         QPrinter printer(QPrinter::HighResolution);
         printer.setDocName(QStringLiteral("Fitting record"));
         printer.setFullPage(true);
         QPrintPreviewDialog preview(&printer, window);
         preview.setObjectName(QStringLiteral("printPreview"));
+        PrintOutcome outcome;
         connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
-                [&record](QPrinter *target) { paintRecord(*target, record); });
+                [&record, &outcome](QPrinter *target) {
+                    // The preview draws through an engine of its own that
+                    // records pictures; any other engine is the print itself.
+                    if (target->paintEngine()->type() == QPaintEngine::Picture) {
+                        QPainter painter(target);
+                        paintRecord(painter, target->pageLayout(), target->resolution(), record);
+                    } else if (target->outputFormat() == QPrinter::PdfFormat
+                               && !target->outputFileName().isEmpty()) {
+                        outcome = printToFile(*target, record);
+                    } else {
+                        outcome = printOnPrinter(*target, record);
+                    }
+                });
         preview.exec();
+        return outcome;
     }
 };
 

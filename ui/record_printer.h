@@ -26,18 +26,31 @@ struct PrintedRecord
     QList<std::pair<QString, QString>> lensToOrder; // empty: no lens ordered
 };
 
+// How a print ended. A failure names where the page was to go (a file or a
+// printer) and the reason the system gave.
+struct PrintOutcome
+{
+    enum Result { Cancelled, Printed, Failed };
+    Result result = Cancelled;
+    QString destination;
+    QString reason;
+};
+
 class RecordPrinter
 {
 public:
     virtual ~RecordPrinter() = default;
     // Shows the page in a print preview, from which the platform's print
-    // dialog prints it; returns when the preview has closed.
-    virtual void print(QWidget *window, const PrintedRecord &record) = 0;
+    // dialog prints it; returns when the preview has closed. Printed only
+    // once the print engine reported no error and, for a file, the whole
+    // file is on disk; a file that failed is not left behind.
+    virtual PrintOutcome print(QWidget *window, const PrintedRecord &record) = 0;
 };
 
-#define RecordPrinter_iid "org.zarnu.FittingGuide.RecordPrinter/1"
+#define RecordPrinter_iid "org.zarnu.FittingGuide.RecordPrinter/2"
 Q_DECLARE_INTERFACE(RecordPrinter, RecordPrinter_iid)
 
-// Loads the plugin on first use from the application's library paths; a box
-// says why if it cannot be loaded.
+// Loads the plugin from the application's library paths at the first print,
+// and again at each print until it loads. A box says so when printing is not
+// possible or a print failed, and offers to copy the record instead.
 void PrintFittingRecord(QWidget *window, const FittingRecord &record);

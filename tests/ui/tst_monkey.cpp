@@ -1,11 +1,15 @@
 // Random use of all five windows and the predicted fit from fixed seeds:
 // anything typed into any field, fields emptied, cut and pasted, clicks on
 // whatever shows (blocked windows included), Tab, access keys, arrows, Enter
-// and Esc, close boxes, and every message box answered. Whatever happens, the
-// program must not crash, must show no message but its own, and must keep the
-// edge lift grade on its scale; every order the power adjustment window shows
-// must be the one ApplyOverRefraction gives; at the end, closing every window
-// must leave none behind.
+// and Esc, close boxes, context menus and their entries, the record's
+// shortcuts (Ctrl+Shift+C, Ctrl+P, F1, Ctrl+Shift+F), and every message box
+// answered. Whatever happens, the program must not crash, must show no message
+// but its own, and must keep the edge lift grade on its scale; every order the
+// power adjustment window shows must be the one ApplyOverRefraction gives;
+// every copy of the record must put its text on the clipboard, and every print
+// goes through the preview and the print dialog to a PDF file in a temporary
+// folder, never to a printer, and must leave a whole PDF there; at the end,
+// closing every window must leave none behind.
 //
 // One seed, longer:  ZARNU_MONKEY_SEED=7 ZARNU_MONKEY_STEPS=20000 ./tst_monkey
 // Any seed under another locale: ZARNU_MONKEY_LOCALE=de_DE
@@ -16,16 +20,21 @@
 #define QTEST_QPA_MOUSE_HANDLING
 
 #include "calc/final_power.h"
+#include "calc/fitting_record.h"
 #include "tests/test_support.h"
 #include "tests/ui/gui_support.h"
 #include "ui/controls.h"
 #include "ui/form.h"
 
 #include <QAbstractItemView>
+#include <QClipboard>
+#include <QDir>
 #include <QLabel>
 #include <QInputMethodEvent>
+#include <QMenu>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QWindow>
 
 #include <algorithm>
@@ -96,9 +105,27 @@ struct Tally
     int programStarts = 0;
     int boxCount = 0;
     int ordersChecked = 0;          // successful OKs of the power adjustment window
+    int menus = 0;                  // context menus opened
+    int menuEntries = 0;            // entries picked in them
+    int copies = 0;                 // copies of a record checked on the clipboard
+    int prints = 0;                 // whole PDFs printed through the dialogs
+    int aboutBoxes = 0;             // About boxes opened and closed again
+    std::map<QString, int> keys;    // the record's shortcuts: presses
     std::map<QString, int> opened;  // window name: openings
     std::map<QString, int> boxes;   // "title: text", numbers as #: count
 };
+
+const QString CopyEntry = QStringLiteral("Copy fitting record");
+
+bool isProgramWindow(QWidget *widget);
+
+// The print preview and the dialogs of Qt's that it opens; the monkey drives
+// them to a file rather than at random.
+bool isPrintWindow(QWidget *widget)
+{
+    return qobject_cast<QDialog *>(widget) && !qobject_cast<QMessageBox *>(widget)
+           && !isProgramWindow(widget);
+}
 
 // The program's own windows: the five of the fitting and the predicted fit.
 bool isProgramWindow(QWidget *widget)
@@ -114,6 +141,12 @@ QList<QWidget *> visibleTopLevels()
             windows << widget;
     }
     return windows;
+}
+
+bool printWindowShows()
+{
+    const QList<QWidget *> windows = visibleTopLevels();
+    return std::any_of(windows.cbegin(), windows.cend(), isPrintWindow);
 }
 
 QString describe(QWidget *widget)
@@ -199,12 +232,18 @@ private:
     void step()
     {
         QWidget *modal = QApplication::activeModalWidget();
-        if (!m_actions.empty() && serialOf(modal) <= m_actions.back()) {
+        // A context menu waits in a loop of its own inside the action that
+        // opened it, like a modal window.
+        QWidget *popup = QApplication::activePopupWidget();
+        QWidget *newest = popup ? popup : modal;
+        if (!m_actions.empty() && serialOf(newest) <= m_actions.back()) {
             // Fired from the running action's own event processing rather
             // than from a window it opened: the next input waits for it.
             QTimer::singleShot(0, this, &Monkey::step);
             return;
         }
+        checkCopied();
+        checkPrinted();
         if (!m_programs.empty()) {
             const double index = m_programs.back().state.EdgeLiftIndex;
             if (!(index >= 0 && index <= 4 && std::floor(index) == index))
@@ -219,7 +258,7 @@ private:
         QTimer::singleShot(0, this, &Monkey::step); // first: the action may wait in a modal loop
         countOpenings();
 
-        m_actions.push_back(serialOf(modal));
+        m_actions.push_back(serialOf(newest));
         act(modal);
         m_actions.pop_back();
     }
@@ -274,6 +313,8 @@ private:
     {
         if (QWidget *popup = QApplication::activePopupWidget())
             return actOnPopup(popup);
+        if (isPrintWindow(modal))
+            return print(modal);
         if (auto *box = qobject_cast<QMessageBox *>(modal)) {
             record(box);
             if (chance(80)) {
@@ -301,7 +342,9 @@ private:
         }
         if (chance(4)) {
             // Any window at all, as a pointer does; a blocked one must ignore it.
-            QWidget *window = pick(visibleTopLevels());
+            QList<QWidget *> windows = visibleTopLevels();
+            windows.removeIf(isPrintWindow);
+            QWidget *window = pick(windows);
             return clickAt(window, pick(visibleControls(window)));
         }
 
@@ -337,14 +380,14 @@ private:
             edit();
         } else if (roll < 71) {
             key(chance(75) ? Qt::Key_Tab : Qt::Key_Backtab);
-        } else if (roll < 79) {
-            // Mostly the letters the buttons use, sometimes any other, and the
-            // predicted fit's shortcut.
+        } else if (roll < 77) {
+            // Mostly the letters the buttons use, sometimes any other.
             static const QList<Qt::Key> letters = {Qt::Key_O, Qt::Key_C, Qt::Key_N, Qt::Key_Y};
-            if (chance(15))
-                key(Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
-            else
-                key(chance(75) ? pick(letters) : Qt::Key(Qt::Key_A + below(26)), Qt::AltModifier);
+            key(chance(75) ? pick(letters) : Qt::Key(Qt::Key_A + below(26)), Qt::AltModifier);
+        } else if (roll < 80) {
+            contextMenu(window);
+        } else if (roll < 83) {
+            shortcut(window);
         } else if (roll < 88) {
             static const QList<Qt::Key> arrows = {Qt::Key_Up,   Qt::Key_Down,   Qt::Key_Left,
                                                   Qt::Key_Right, Qt::Key_Home, Qt::Key_End,
@@ -359,6 +402,135 @@ private:
             log(QStringLiteral("close box of %1").arg(describe(window)));
             window->close();
         }
+    }
+
+    // With the right mouse button on any control, or from the keyboard.
+    void contextMenu(QWidget *window)
+    {
+        if (chance(60)) {
+            QWidget *control = pick(visibleControls(window));
+            log(QStringLiteral("right click %1").arg(describe(control)));
+            const QRect area = control->rect();
+            const QPoint inside(area.left() + below(qMax(1, area.width())),
+                                area.top() + below(qMax(1, area.height())));
+            QTest::mouseClick(window->windowHandle(), Qt::RightButton, Qt::NoModifier,
+                              control->mapTo(window, inside));
+        } else if (chance(50)) {
+            key(Qt::Key_Menu);
+        } else {
+            key(Qt::Key_F10, Qt::ShiftModifier);
+        }
+    }
+
+    // The record's shortcuts and the predicted fit's.
+    void shortcut(QWidget *window)
+    {
+        static const QList<QKeyCombination> keys = {
+            Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_C,
+            Qt::ControlModifier | Qt::Key_P,
+            Qt::Key_F1,
+            Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_F,
+        };
+        const QKeyCombination combination = pick(keys);
+        ++m_tally.keys[QKeySequence(combination).toString()];
+        if (combination == keys.first())
+            expectCopy(window);
+        key(combination.key(), combination.keyboardModifiers());
+    }
+
+    // The record of the fitting in progress: the window's copy must put its
+    // text on the clipboard, or leave the clipboard alone when there is no
+    // record yet. Checked at the next step.
+    void expectCopy(QWidget *window)
+    {
+        if (!qobject_cast<FormWindow *>(window) || m_programs.empty())
+            return;
+        const QString untouched = QStringLiteral("clipboard before copy %1").arg(m_tally.steps);
+        QGuiApplication::clipboard()->setText(untouched);
+        const FittingRecord &record = m_programs.back().flow.record();
+        m_expectedClipboard = record.isEmpty() ? untouched : FittingRecordText(record);
+        m_copyOfRecord = !record.isEmpty();
+    }
+
+    void checkCopied()
+    {
+        if (!m_expectedClipboard)
+            return;
+        const QString copied = QGuiApplication::clipboard()->text();
+        if (copied != *m_expectedClipboard)
+            fail(QStringLiteral("the clipboard holds \"%1\" after a copy, not \"%2\"")
+                     .arg(shortened(copied), shortened(*m_expectedClipboard)));
+        else if (m_copyOfRecord)
+            ++m_tally.copies;
+        m_expectedClipboard.reset();
+    }
+
+    // The preview's Print, then in the print dialog "Print to File (PDF)" to
+    // a new file of the temporary folder; now and then the preview closed
+    // instead. Any other dialog of printing (page setup) is closed.
+    void print(QWidget *window)
+    {
+        if (window->objectName() == u"printPreview") {
+            if (window->property("monkeyPrinting").toBool())
+                return; // printing from it; it closes when done
+            if (chance(15)) {
+                log(QStringLiteral("close the print preview"));
+                window->close();
+                return;
+            }
+            for (QAction *action : window->findChildren<QAction *>()) {
+                if (action->text() == u"Print") {
+                    log(QStringLiteral("print from the preview"));
+                    window->setProperty("monkeyPrinting", true);
+                    action->trigger();
+                    return;
+                }
+            }
+            return fail(QStringLiteral("the print preview has no Print"));
+        }
+        if (!window->inherits("QPrintDialog")) {
+            log(QStringLiteral("close %1").arg(describe(window)));
+            window->close();
+            return;
+        }
+        auto *printers = window->findChild<QComboBox *>(QStringLiteral("printers"));
+        auto *file = window->findChild<QLineEdit *>(QStringLiteral("filename"));
+        const int toFile = printers ? printers->findText(QStringLiteral("Print to File (PDF)")) : -1;
+        if (toFile < 0 || !file) {
+            window->close();
+            return fail(QStringLiteral("the print dialog offers no Print to File (PDF)"));
+        }
+        printers->setCurrentIndex(toFile);
+        m_printedPdf = m_pdfFolder.filePath(QStringLiteral("record-%1.pdf").arg(m_tally.steps));
+        file->setText(m_printedPdf);
+        log(QStringLiteral("print to %1").arg(m_printedPdf));
+        QMetaObject::invokeMethod(window, "accept");
+    }
+
+    // Once the preview has closed: a whole PDF in the file printed to, and no
+    // other file beside the ones printed before.
+    void checkPrinted()
+    {
+        if (m_printedPdf.isEmpty() || printWindowShows())
+            return;
+        QFile pdf(m_printedPdf);
+        if (!pdf.open(QIODevice::ReadOnly)) {
+            fail(QStringLiteral("printed to %1, but no file is there").arg(m_printedPdf));
+        } else {
+            const QByteArray bytes = pdf.readAll();
+            if (!bytes.startsWith("%PDF-") || !bytes.trimmed().endsWith("%%EOF"))
+                fail(QStringLiteral("%1 is not a whole PDF (%2 bytes)")
+                         .arg(m_printedPdf)
+                         .arg(bytes.size()));
+            else
+                ++m_tally.prints;
+        }
+        const QStringList files =
+            QDir(m_pdfFolder.path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+        if (files.size() != m_pdfsBefore + 1)
+            fail(QStringLiteral("the print folder holds %1").arg(files.join(u", ")));
+        m_pdfsBefore = int(files.size());
+        m_printedPdf.clear();
     }
 
     // A click into an inactive window makes the window manager activate it.
@@ -571,8 +743,43 @@ private:
         return inRange(-10, 50, 0.05);
     }
 
+    // An entry of a context menu, enabled or not, with the mouse or the
+    // keyboard; or keys, or a click beside it.
+    void actOnMenu(QMenu *menu)
+    {
+        if (!menu->property("monkeyCounted").toBool()) {
+            menu->setProperty("monkeyCounted", true);
+            ++m_tally.menus;
+        }
+        QList<QAction *> entries = menu->actions();
+        entries.removeIf([](QAction *action) { return action->isSeparator() || !action->isVisible(); });
+        if (entries.isEmpty() || chance(30)) {
+            static const QList<Qt::Key> keys = {Qt::Key_Down, Qt::Key_Up, Qt::Key_Return,
+                                                Qt::Key_Escape, Qt::Key_Right, Qt::Key_Left};
+            const Qt::Key key = pick(keys);
+            log(QStringLiteral("key %1 to the menu").arg(QKeySequence(key).toString()));
+            QTest::keyClick(menu->windowHandle(), key);
+            return;
+        }
+        QAction *entry = pick(entries);
+        log(QStringLiteral("menu entry %1%2")
+                .arg(entry->text(), entry->isEnabled() ? QString() : QStringLiteral(" (greyed)")));
+        ++m_tally.menuEntries;
+        if (entry->text() == CopyEntry && entry->isEnabled())
+            expectCopy(menu->parentWidget() ? menu->parentWidget()->window() : nullptr);
+        if (chance(50)) {
+            QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                              menu->actionGeometry(entry).center());
+        } else {
+            menu->setActiveAction(entry);
+            QTest::keyClick(menu->windowHandle(), Qt::Key_Return);
+        }
+    }
+
     void actOnPopup(QWidget *popup)
     {
+        if (auto *menu = qobject_cast<QMenu *>(popup))
+            return actOnMenu(menu);
         auto *view = popup->findChild<QAbstractItemView *>();
         const int roll = below(100);
         if (roll < 45 || !view) {
@@ -604,7 +811,15 @@ private:
         const BoxSeen seen{box->windowTitle(), box->text(), box->icon(),
                            box->buttons().size() == 1
                                && box->standardButtons() == QMessageBox::Ok};
-        log(QStringLiteral("box \"%1\": %2").arg(seen.title, seen.text));
+        log(QStringLiteral("box \"%1\": %2").arg(seen.title, shortened(seen.text)));
+        if (box->objectName() == u"aboutBox") {
+            if (seen.title != QStringLiteral("About ") + ApplicationTitle || !seen.okOnly
+                || !seen.text.startsWith(ApplicationTitle + QStringLiteral("\nVersion ")))
+                fail(QStringLiteral("an About box titled \"%1\" that says \"%2\"")
+                         .arg(seen.title, shortened(seen.text)));
+            connect(box, &QDialog::finished, this, [this] { ++m_tally.aboutBoxes; });
+            return;
+        }
         ++m_tally.boxCount;
         static const QRegularExpression digits(QStringLiteral("-?[0-9]+([.,][0-9]+)?"));
         ++m_tally.boxes[seen.title + QStringLiteral(": ")
@@ -678,6 +893,11 @@ private:
     int m_windDownSteps = 0;
     QString m_failure;
     QStringList m_log;
+    std::optional<QString> m_expectedClipboard; // after a copy, checked at the next step
+    bool m_copyOfRecord = false;
+    QTemporaryDir m_pdfFolder;
+    QString m_printedPdf;                        // printed to, checked once the preview closes
+    int m_pdfsBefore = 0;
 };
 
 } // namespace
@@ -702,6 +922,9 @@ void tst_Monkey::initTestCase()
 {
     QApplication::setQuitOnLastWindowClosed(false);
     quietOffscreenLimits();
+    // The program finds the print plugin beside itself; this test is told where.
+    QCoreApplication::addLibraryPath(
+        QFileInfo(QStringLiteral(ZARNU_PRINT_PLUGIN_FILE)).absolutePath());
     // Shaping a script that the installed fonts do not cover makes Qt say so
     // once per font; that is the system's font set, not the program.
     static QtMessageHandler previous = nullptr;
@@ -754,14 +977,28 @@ void tst_Monkey::survivesRandomUse()
     QStringList opened;
     for (const auto &[window, count] : tally.opened)
         opened << QStringLiteral("%1 %2").arg(window).arg(count);
+    QStringList keys;
+    for (const auto &[keySequence, count] : tally.keys)
+        keys << QStringLiteral("%1 %2").arg(keySequence).arg(count);
     qInfo("seed %u (%s): %d steps, %d message boxes, %d program starts, %d orders checked; "
           "opened: %s",
           seed, qPrintable(locale), tally.steps, tally.boxCount, tally.programStarts,
           tally.ordersChecked, qPrintable(opened.join(u", ")));
+    qInfo("  %d menus, %d entries picked, %d copies checked, %d PDFs printed, %d About boxes; "
+          "keys: %s",
+          tally.menus, tally.menuEntries, tally.copies, tally.prints, tally.aboutBoxes,
+          qPrintable(keys.join(u", ")));
     m_tally.steps += tally.steps;
     m_tally.boxCount += tally.boxCount;
     m_tally.programStarts += tally.programStarts;
     m_tally.ordersChecked += tally.ordersChecked;
+    m_tally.menus += tally.menus;
+    m_tally.menuEntries += tally.menuEntries;
+    m_tally.copies += tally.copies;
+    m_tally.prints += tally.prints;
+    m_tally.aboutBoxes += tally.aboutBoxes;
+    for (const auto &[keySequence, count] : tally.keys)
+        m_tally.keys[keySequence] += count;
     for (const auto &[window, count] : tally.opened)
         m_tally.opened[window] += count;
     for (const auto &[box, count] : tally.boxes)
@@ -773,8 +1010,8 @@ void tst_Monkey::survivesRandomUse()
     QTRY_VERIFY2(QApplication::topLevelWidgets().isEmpty(), leftOver().constData());
 }
 
-// A monkey that never gets past the first window, or never orders a lens,
-// tests little.
+// A monkey that never gets past the first window, never orders a lens, or
+// never takes the record away, tests little.
 void tst_Monkey::reachedEveryWindow()
 {
     if (m_chosenSeed)
@@ -783,12 +1020,24 @@ void tst_Monkey::reachedEveryWindow()
          {"frmPrinc", "frmCentral", "frmChoose", "frmChoose2", "frmFinal", "predictedFit"})
         QVERIFY2(m_tally.opened[QLatin1String(window)] > 0, window);
     QVERIFY(m_tally.ordersChecked > 0);
+    for (const char *keySequence : {"Ctrl+Shift+C", "Ctrl+P", "F1", "Ctrl+Shift+F"})
+        QVERIFY2(m_tally.keys[QLatin1String(keySequence)] > 0, keySequence);
+    QVERIFY(m_tally.menus > 0);
+    QVERIFY(m_tally.menuEntries > 0);
+    QVERIFY(m_tally.copies > 0);
+    QVERIFY(m_tally.prints > 0);
+    QVERIFY(m_tally.aboutBoxes > 0);
 }
 
 void tst_Monkey::cleanupTestCase()
 {
     qInfo("all seeds: %d steps, %d message boxes, %d program starts, %d orders checked",
           m_tally.steps, m_tally.boxCount, m_tally.programStarts, m_tally.ordersChecked);
+    qInfo("  %d context menus, %d entries picked in them, %d copies of a record checked, "
+          "%d PDFs printed, %d About boxes opened and closed",
+          m_tally.menus, m_tally.menuEntries, m_tally.copies, m_tally.prints, m_tally.aboutBoxes);
+    for (const auto &[keySequence, count] : m_tally.keys)
+        qInfo("  %s pressed %d times", qPrintable(keySequence), count);
     for (const auto &[window, count] : m_tally.opened)
         qInfo("  %s opened %d times", qPrintable(window), count);
     for (const auto &[box, count] : m_tally.boxes)

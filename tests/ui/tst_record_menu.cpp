@@ -1,6 +1,7 @@
 // The record of a fitting as the practitioner takes it away, on the offscreen
 // platform: the context menu every window shares, copying, printing to a PDF
-// through the print preview and the print dialog, and the About box.
+// through the print preview and the print dialog, a print that fails, and the
+// About box.
 
 #include "calc/fitting_record.h"
 #include "packaging/version.h"
@@ -11,6 +12,7 @@
 #include "tests/whole_fitting_record.h"
 
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
@@ -40,8 +42,11 @@ private slots:
     void nothingToCopyBeforeAFitting();
     void ctrlCInAFieldCopiesItsSelection();
     void orderCanBeSelectedWithoutATabStop();
+    void printingMendedWhileTheProgramRuns();
     void printsOnePageThroughTheDialogs();
     void predictedFitWindowPrints();
+    void printToAFullFileSystem_data();
+    void printToAFullFileSystem();
     void aboutBox_data();
     void aboutBox();
 
@@ -51,8 +56,14 @@ private:
     // adjustment window after the second OK.
     void fitWholeFitting(const QString &point, const std::function<void(QWidget *)> &inFinal);
 
+    // Where this test's program finds the print plugin: a folder of its own,
+    // so that a test can take the plugin away and put it back.
+    QString pluginPath() const;
+    void installPrintPlugin();
+
     std::optional<Program> m_program;
     std::optional<ScopedLocale> m_locale;
+    QTemporaryDir m_plugins;
 };
 
 namespace {
@@ -130,6 +141,51 @@ QString clipboardText()
     return QGuiApplication::clipboard()->text();
 }
 
+// The print preview's Print, then the print dialog's "Print to File (PDF)"
+// to the file; an overwrite question is answered Yes.
+ModalScript &printToFile(ModalScript &script, const QString &pdf)
+{
+    return script.window("printPreview", [](QWidget *preview) {
+        for (QAction *action : preview->findChildren<QAction *>()) {
+            if (action->text() == QStringLiteral("Print")) {
+                action->trigger();
+                return;
+            }
+        }
+        preview->close();
+    }).window("QPrintDialog", [pdf](QWidget *dialog) {
+        auto *printers = dialog->findChild<QComboBox *>(QStringLiteral("printers"));
+        printers->setCurrentIndex(printers->findText(QStringLiteral("Print to File (PDF)")));
+        dialog->findChild<QLineEdit *>(QStringLiteral("filename"))->setText(pdf);
+        if (QFile::exists(pdf)) {
+            QTimer::singleShot(0, dialog, [] {
+                const auto question = [] {
+                    return qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+                };
+                if (QTest::qWaitFor(question))
+                    click(question()->button(QMessageBox::Yes));
+            });
+        }
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+}
+
+// The box that says printing failed: what it shows, then its offer taken.
+ModalScript &copyInstead(ModalScript &script, BoxSeen *seen)
+{
+    return script.window("printFailed", [seen](QWidget *widget) {
+        auto *box = static_cast<QMessageBox *>(widget);
+        *seen = {box->windowTitle(), box->text(), box->icon(), false};
+        for (QAbstractButton *button : box->buttons()) {
+            if (button->text() == QStringLiteral("&Copy Record")) {
+                click(button);
+                return;
+            }
+        }
+        box->close();
+    });
+}
+
 bool printSupportLoaded()
 {
     QFile maps(QStringLiteral("/proc/self/maps"));
@@ -162,8 +218,21 @@ void tst_RecordMenu::initTestCase()
 {
     QApplication::setQuitOnLastWindowClosed(false);
     quietOffscreenLimits();
-    // The program finds the print plugin beside itself; this test, in the tests' folder, is told.
-    QCoreApplication::addLibraryPath(QStringLiteral(ZARNU_PRINT_PLUGIN_BUILD_DIR));
+    // The program finds the print plugin beside itself; this test, in the
+    // tests' folder, is told where.
+    QVERIFY(m_plugins.isValid());
+    QCoreApplication::addLibraryPath(m_plugins.path());
+}
+
+QString tst_RecordMenu::pluginPath() const
+{
+    return m_plugins.filePath(QFileInfo(QStringLiteral(ZARNU_PRINT_PLUGIN_FILE)).fileName());
+}
+
+void tst_RecordMenu::installPrintPlugin()
+{
+    if (!QFile::exists(pluginPath()))
+        QVERIFY(QFile::copy(QStringLiteral(ZARNU_PRINT_PLUGIN_FILE), pluginPath()));
 }
 
 void tst_RecordMenu::init()
@@ -538,29 +607,60 @@ void tst_RecordMenu::orderCanBeSelectedWithoutATabStop()
 
 // Through the preview and the print dialog to a PDF file, as a practitioner
 // prints to a file; Qt Print Support is loaded only then.
-void tst_RecordMenu::printsOnePageThroughTheDialogs()
+// A print plugin missing, or a file in its place that is none, says so and
+// offers the record for the clipboard; put back, it prints at the next try
+// without a restart. Qt Print Support is loaded only then. Runs before any
+// other print, which would load the plugin for the rest of the run.
+void tst_RecordMenu::printingMendedWhileTheProgramRuns()
 {
     fitWholeFitting(QStringLiteral("."), [](QWidget *) {});
+    QWidget *princ = activated(openWindow("frmPrinc"));
+    QVERIFY(princ);
+    QVERIFY2(!QFile::exists(pluginPath()), "must run before this test's other prints");
+
+    const auto printFails = [princ](const char *reason) {
+        QGuiApplication::clipboard()->clear();
+        BoxSeen box;
+        ModalScript print;
+        copyInstead(print, &box).start();
+        QTest::keyClick(activated(princ), Qt::Key_P, Qt::ControlModifier);
+        QVERIFY2(print.finished(), qPrintable(print.failure()));
+        QCOMPARE(box.title, QStringLiteral("Zarnu Fitting Guide"));
+        QCOMPARE(box.icon, QMessageBox::Warning);
+        for (const char *words :
+             {"Printing is not installed correctly.",
+              "Installing Zarnu Fitting Guide again mends it.", "copy it", reason})
+            QVERIFY2(box.text.contains(QLatin1String(words)), qPrintable(words + (u'\n' + box.text)));
+        QCOMPARE(clipboardText(), WholeFittingRecord(QStringLiteral(".")));
+    };
+    printFails("not found");
+
+    QFile junk(pluginPath());
+    QVERIFY(junk.open(QIODevice::WriteOnly));
+    junk.write("left by a broken installation\n");
+    junk.close();
+    printFails("Failed to extract plugin meta data");
     QVERIFY(!printSupportLoaded());
+
+    QVERIFY(QFile::remove(pluginPath()));
+    installPrintPlugin();
+    ModalScript print;
+    print.window("printPreview", [](QWidget *preview) { preview->close(); }).start();
+    QTest::keyClick(activated(princ), Qt::Key_P, Qt::ControlModifier);
+    QVERIFY2(print.finished(), qPrintable(print.failure()));
+    QVERIFY(printSupportLoaded());
+}
+
+void tst_RecordMenu::printsOnePageThroughTheDialogs()
+{
+    installPrintPlugin();
+    fitWholeFitting(QStringLiteral("."), [](QWidget *) {});
 
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     const QString pdf = folder.filePath(QStringLiteral("record.pdf"));
     ModalScript print;
-    print.window("printPreview", [](QWidget *preview) {
-        for (QAction *action : preview->findChildren<QAction *>()) {
-            if (action->text() == QStringLiteral("Print")) {
-                action->trigger();
-                return;
-            }
-        }
-        preview->close();
-    }).window("QPrintDialog", [&pdf](QWidget *dialog) {
-        auto *printers = dialog->findChild<QComboBox *>(QStringLiteral("printers"));
-        printers->setCurrentIndex(printers->findText(QStringLiteral("Print to File (PDF)")));
-        dialog->findChild<QLineEdit *>(QStringLiteral("filename"))->setText(pdf);
-        QMetaObject::invokeMethod(dialog, "accept");
-    }).start();
+    printToFile(print, pdf).start();
     QTest::keyClick(activated(openWindow("frmPrinc")), Qt::Key_P, Qt::ControlModifier);
     QVERIFY2(print.finished(), qPrintable(print.failure()));
     QVERIFY(printSupportLoaded());
@@ -595,6 +695,82 @@ void tst_RecordMenu::printsOnePageThroughTheDialogs()
             missing << text;
     }
     QVERIFY2(missing.isEmpty(), qPrintable(missing.join(u'|') + QStringLiteral("\nin:\n") + page));
+}
+
+void tst_RecordMenu::printToAFullFileSystem_data()
+{
+    QTest::addColumn<bool>("tmpfs");
+    QTest::addColumn<QByteArray>("older"); // a file already there, if not empty
+
+    QTest::newRow("a new file on a full tmpfs") << true << QByteArray();
+    QTest::newRow("an older file on a full tmpfs") << true << QByteArray("an older record\n");
+    QTest::newRow("/dev/full") << false << QByteArray();
+}
+
+// A PDF that cannot be written whole is reported, with the file and the
+// system's reason, and the record is offered for the clipboard; no broken
+// file is left, and an older file of that name stays as it was. A tmpfs of
+// 8 KB is mounted where the test may mount one.
+void tst_RecordMenu::printToAFullFileSystem()
+{
+    QFETCH(bool, tmpfs);
+    QFETCH(QByteArray, older);
+    installPrintPlugin();
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QString pdf = QStringLiteral("/dev/full");
+    // Unmounted before the folder goes.
+    struct Mounted
+    {
+        QString path;
+        ~Mounted()
+        {
+            if (!path.isEmpty())
+                QProcess::execute(QStringLiteral("umount"), {path});
+        }
+    } mounted;
+    if (tmpfs) {
+        QProcess mount;
+        mount.start(QStringLiteral("mount"), {"-t", "tmpfs", "-o", "size=8k", "zarnu-full",
+                                              folder.path()});
+        if (!mount.waitForFinished() || mount.exitStatus() != QProcess::NormalExit
+            || mount.exitCode() != 0)
+            QSKIP("no tmpfs may be mounted here; the /dev/full row prints to a full device");
+        mounted.path = folder.path();
+        pdf = folder.filePath(QStringLiteral("record.pdf"));
+        if (!older.isEmpty()) {
+            QFile file(pdf);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(older) == older.size());
+        }
+    } else if (!QFileInfo::exists(pdf)) {
+        QSKIP("no /dev/full on this system");
+    }
+    fitWholeFitting(QStringLiteral("."), [](QWidget *) {});
+    QGuiApplication::clipboard()->clear();
+
+    BoxSeen box;
+    ModalScript print;
+    copyInstead(printToFile(print, pdf), &box).start();
+    QTest::keyClick(activated(openWindow("frmPrinc")), Qt::Key_P, Qt::ControlModifier);
+    QVERIFY2(print.finished(), qPrintable(print.failure()));
+
+    QCOMPARE(box.title, QStringLiteral("Zarnu Fitting Guide"));
+    QCOMPARE(box.icon, QMessageBox::Warning);
+    QVERIFY2(box.text.startsWith(QStringLiteral("The fitting record was not printed to ") + pdf
+                                 + QStringLiteral(":\nNo space left on device\n")),
+             qPrintable(box.text));
+    QCOMPARE(clipboardText(), WholeFittingRecord(QStringLiteral(".")));
+    if (tmpfs) {
+        const QStringList left =
+            QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+        QCOMPARE(left, older.isEmpty() ? QStringList() : QStringList{"record.pdf"});
+        QFile file(pdf);
+        if (!older.isEmpty())
+            QVERIFY(file.open(QIODevice::ReadOnly) && file.readAll() == older);
+    } else {
+        QVERIFY(QFileInfo(pdf).exists() && !QFileInfo(pdf).isFile());
+    }
 }
 
 void tst_RecordMenu::aboutBox_data()
