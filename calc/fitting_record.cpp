@@ -138,7 +138,8 @@ QStringList linesOf(const FittingRecord::Step &step)
 
 void FittingRecord::proposalMade(const KReading &flatK, const KReading &steepK, double proposal)
 {
-    m_pendingProposal = Keratometry{flatK, steepK, proposal};
+    m_pendingProposal = Keratometry{flatK, steepK, proposal, ParseNumber(flatK.radius),
+                                    ParseNumber(steepK.radius)};
 }
 
 void FittingRecord::beginFitting()

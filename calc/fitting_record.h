@@ -45,6 +45,9 @@ public:
         KReading flatK;
         KReading steepK;
         double proposal = 0; // the initial trial base curve, mm
+        // The radii as the calculation read them, under the locale of the moment.
+        std::optional<double> flatRadius = std::nullopt;
+        std::optional<double> steepRadius = std::nullopt;
     };
     struct TrialLens
     {

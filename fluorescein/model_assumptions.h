@@ -26,3 +26,8 @@ inline constexpr ModelAssumptions Assumed{
     .restFilm = 4,
     .visibleFilm = 20,
 };
+
+// Films thinner than Assumed.visibleFilm look dark in the photograph, where the
+// lens bears; from this one up to it, µm, they begin to glow.
+inline constexpr double FaintestVisibleFilm = 15;
+inline constexpr double VisibleFilm = Assumed.visibleFilm;

@@ -54,9 +54,12 @@ std::optional<PredictedFit> PredictedFit::of(const TrialFit &fit)
     const double reach = fit.diameter / 2 + Length(model.lensCentre) + 1;
     if ((1 + fit.asphericity) * reach * reach >= steepest * steepest)
         return std::nullopt;
-    // Readings carry no axis: the steeper one is taken as vertical, with the rule.
-    model.cornea.flatRadius = std::max(fit.flatK, fit.steepK);
-    model.cornea.steepRadius = std::min(fit.flatK, fit.steepK);
+    // The cornea's radii are by meridian: horizontal, then vertical.
+    const double flatter = std::max(fit.flatK, fit.steepK);
+    const double steeper = std::min(fit.flatK, fit.steepK);
+    const bool withTheRule = fit.steepMeridian == SteepMeridian::Vertical;
+    model.cornea.flatRadius = withTheRule ? flatter : steeper;
+    model.cornea.steepRadius = withTheRule ? steeper : flatter;
     model.cornea.asphericity = fit.asphericity;
     model.lens.baseCurve = fit.baseCurve;
     model.lens.diameter = fit.diameter;

@@ -12,10 +12,14 @@
 #include <optional>
 #include <vector>
 
+// Where the steeper of the two K readings lies: readings carry no axis.
+enum class SteepMeridian { Vertical, Horizontal }; // with the rule, against the rule
+
 struct TrialFit
 {
     double flatK = 7.80;  // the two keratometry readings, as radii in mm
     double steepK = 7.80;
+    SteepMeridian steepMeridian = SteepMeridian::Vertical;
     double baseCurve = 7.80;
     double diameter = 9.60;
     int edgeLiftIndex = 2; // position in the edge lift scale, 0 ("Flat 2.0") to 4

@@ -41,14 +41,11 @@ std::vector<Scene> ReferenceScenes()
     Scene tight = ideal;
     tight.name = QStringLiteral("peripheral_tight");
     tight.fit.lens.edgeLift = 0.03;
-    tight.fit.meniscus = 0.06;
 
-    // The ideal's centre, but a large edge lift: a wide band of tears, and the
-    // film under the lens a little uneven where tears come and go.
+    // The ideal's centre, but a large edge lift: a wide band of tears.
     Scene loose = ideal;
     loose.name = QStringLiteral("peripheral_loose");
     loose.fit.lens.edgeLift = 0.22;
-    loose.fit.mottle = 4;
 
     return {ideal, flat, steep, toric, tight, loose};
 }

@@ -162,9 +162,8 @@ double Cornea::sag(QPointF point) const
            / (1 + std::sqrt(1 - (1 + asphericity) * (cx * cx * x2 + cy * cy * y2)));
 }
 
-TearLayer::TearLayer(const FitModel &model, unsigned seed)
+TearLayer::TearLayer(const FitModel &model)
     : m_model(model)
-    , m_seed(seed)
 {
     // The peripheral curve meets the base curve at the optic zone edge; the
     // flatter it is, the more the edge lifts. The lift falls as its curvature
@@ -277,11 +276,6 @@ double TearLayer::thickness(QPointF point) const
                + (underEdge + MeniscusRise - EyeFilm) * std::exp(-(rho - edge) / m_model.meniscus);
     }
     double t = 1000 * gap(point);
-    if (m_model.mottle > 0) {
-        // Uneven film: patches a few tenths of a millimetre across.
-        const double n = Fractal(point.x() / 0.8, point.y() / 0.8, m_seed + 17, 3);
-        t += m_model.mottle * 2 * (n - 0.5);
-    }
     for (const Bubble &bubble : m_model.bubbles) {
         const double d = Length(point - bubble.centre);
         if (d < bubble.radius)

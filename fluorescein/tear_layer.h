@@ -47,7 +47,6 @@ struct FitModel
     QPointF lensCentre{0, Assumed.rideLow}; // where the lens rides, from the corneal apex
     double restFilm = Assumed.restFilm;     // left where the lens rests on the cornea
     double meniscus = 0.10; // over how much the meniscus tapers beyond the lens edge, mm
-    double mottle = 0;      // amplitude of an uneven film
     std::vector<Bubble> bubbles;
 };
 
@@ -61,7 +60,7 @@ class TearLayer
 public:
     // Settles the lens: where it rides it is pressed onto the cornea along its
     // axis and tilts freely, until it rests on the cornea with restFilm left.
-    explicit TearLayer(const FitModel &model, unsigned seed = 1);
+    explicit TearLayer(const FitModel &model);
 
     // The film at a point measured from the lens centre: under the lens the tears
     // between its back and the cornea, none inside a bubble; beyond its edge the
@@ -91,7 +90,6 @@ private:
     double gap(QPointF point) const;
 
     FitModel m_model;
-    unsigned m_seed;
     double m_peripheralRadius = 0;
     // The settled lens: its back apex and axes, in the eye's coordinates.
     Vector m_apex;

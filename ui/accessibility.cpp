@@ -3,6 +3,7 @@
 #include "pictures/fit_picture.h"
 #include "ui/film_plot.h"
 #include "ui/form.h"
+#include "ui/predicted_fit_picture.h"
 #include "ui/predicted_fit_window.h"
 
 #include <QAbstractItemView>

@@ -13,11 +13,6 @@
 
 #include <vector>
 
-// Films within this band, µm, begin to glow: thinner ones look dark in the
-// photograph, where the lens bears.
-inline constexpr double FaintestVisibleFilm = 15;
-inline constexpr double VisibleFilm = Assumed.visibleFilm;
-
 class FilmPlot : public QWidget
 {
     Q_OBJECT

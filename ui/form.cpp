@@ -1,24 +1,16 @@
 #include "ui/form.h"
 
-#include "calc/fitting_record.h"
-#include "packaging/version.h"
 #include "pictures/fit_picture.h"
-#include "ui/about_box.h"
 #include "ui/accessibility.h"
 #include "ui/controls.h"
-#include "ui/record_printer.h"
+#include "ui/window_menu.h"
 
-#include <QAction>
-#include <QClipboard>
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QLabel>
-#include <QMenu>
 #include <QPushButton>
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
 #include <vector>
 
 namespace {
@@ -30,14 +22,6 @@ constexpr double PixelsPerPoint = 96.0 / 72.0;
 // Arial-metric sans-serif whose widths fit every caption of every table.
 const QString DesignFace = QStringLiteral("MS Sans Serif");
 const QString StandInFace = QStringLiteral("Liberation Sans");
-
-// A label whose text the mouse can select has a context menu of its own.
-QLabel *selectableLabel(QObject *object)
-{
-    auto *label = qobject_cast<QLabel *>(object);
-    return label && label->textInteractionFlags().testFlag(Qt::TextSelectableByMouse) ? label
-                                                                                      : nullptr;
-}
 
 QWidget *createControl(const ControlSpec &row, QWidget *parent)
 {
@@ -114,7 +98,7 @@ QFont FontFor(FontCategory category)
     return font;
 }
 
-FormWindow::FormWindow(const FormSpec &layout, const FittingRecord &record) : m_record(record)
+FormWindow::FormWindow(const FormSpec &layout, const FittingRecord &record)
 {
     InstallAccessibleInterfaces();
 
@@ -159,28 +143,7 @@ FormWindow::FormWindow(const FormSpec &layout, const FittingRecord &record) : m_
         option->setAccessibleDescription(FitPhotoDescription(picture->photo()));
     }
 
-    // Text fields and selectable labels open menus of their own, which the
-    // window's entries then follow.
-    for (QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-        child->installEventFilter(this);
-
-    const auto entry = [this](const QString &text, const QKeySequence &shortcut, auto handler) {
-        auto *action = new QAction(text, this);
-        action->setShortcut(shortcut);
-        action->setShortcutContext(Qt::WindowShortcut);
-        connect(action, &QAction::triggered, this, handler);
-        addAction(action);
-        return action;
-    };
-    // Not Ctrl+C: in a text field that copies the field's selection.
-    m_recordEntries = {
-        entry(QStringLiteral("Copy fitting record"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
-              &FormWindow::copyRecord),
-        entry(QString::fromUtf16(u"Print fitting record\u2026"), QKeySequence::Print,
-              &FormWindow::printRecord),
-    };
-    m_about = entry(QStringLiteral("About ") + QLatin1String(ApplicationName),
-                    QKeySequence::HelpContents, [this] { ShowAboutBox(this); });
+    m_menu = new WindowMenu(this, record);
 }
 
 void FormWindow::announce(const QString &text)
@@ -192,92 +155,7 @@ void FormWindow::announce(const QString &text)
 
 void FormWindow::addContextMenuEntry(QAction *action)
 {
-    action->setShortcutContext(Qt::WindowShortcut);
-    addAction(action);
-    m_ownEntries.append(action);
-}
-
-void FormWindow::contextMenuEvent(QContextMenuEvent *event)
-{
-    showContextMenu(this, event->globalPos());
-}
-
-void FormWindow::keyPressEvent(QKeyEvent *event)
-{
-    // Qt makes a context menu of the Menu key only on some platforms, and of
-    // Shift+F10 on none of ours. Where the platform does it, its menu has
-    // taken the key before it gets here.
-    const bool menuKey = event->key() == Qt::Key_Menu && event->modifiers() == Qt::NoModifier;
-    const bool shiftF10 = event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier;
-    if (!menuKey && !shiftF10) {
-        QWidget::keyPressEvent(event);
-        return;
-    }
-    QWidget *target = focusWidget() ? focusWidget() : this;
-    const QPoint at = target->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
-    QContextMenuEvent menuEvent(QContextMenuEvent::Keyboard, at, target->mapToGlobal(at),
-                                event->modifiers());
-    QCoreApplication::sendEvent(target, &menuEvent);
-}
-
-bool FormWindow::eventFilter(QObject *watched, QEvent *event)
-{
-    // A disabled field's event goes on to the window, as Qt would send it.
-    if (event->type() == QEvent::ContextMenu && static_cast<QWidget *>(watched)->isEnabled()
-        && (qobject_cast<QLineEdit *>(watched) || selectableLabel(watched))) {
-        showContextMenu(static_cast<QWidget *>(watched),
-                        static_cast<QContextMenuEvent *>(event)->globalPos());
-        return true;
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
-void FormWindow::showContextMenu(QWidget *target, const QPoint &globalPos)
-{
-    std::unique_ptr<QMenu> menu;
-    if (auto *field = qobject_cast<QLineEdit *>(target)) {
-        menu.reset(field->createStandardContextMenu());
-        menu->addSeparator();
-    } else if (QLabel *label = selectableLabel(target)) {
-        menu = std::make_unique<QMenu>(this);
-        QAction *copy = menu->addAction(QStringLiteral("Copy"), label, [label] {
-            QGuiApplication::clipboard()->setText(label->selectedText());
-        });
-        copy->setEnabled(label->hasSelectedText());
-        menu->addSeparator();
-    } else {
-        menu = std::make_unique<QMenu>(this);
-    }
-    menu->setObjectName(QStringLiteral("contextMenu"));
-    // Entries of the menu's own that stand for the window's actions: Qt's
-    // screen reader interface of a menu entry belongs to the first menu that
-    // showed its action, and reads nothing once that menu is gone.
-    const auto entryFor = [&menu](QAction *action, bool enabled) {
-        QAction *entry = menu->addAction(action->text());
-        entry->setShortcut(action->shortcut());
-        entry->setEnabled(enabled);
-        connect(entry, &QAction::triggered, action, &QAction::trigger);
-    };
-    // Greyed while there is nothing to copy or print; the shortcuts then do nothing.
-    for (QAction *action : std::as_const(m_recordEntries))
-        entryFor(action, !m_record.isEmpty());
-    for (QAction *action : std::as_const(m_ownEntries))
-        entryFor(action, action->isEnabled());
-    menu->addSeparator();
-    entryFor(m_about, true);
-    menu->exec(globalPos);
-}
-
-void FormWindow::copyRecord()
-{
-    if (!m_record.isEmpty())
-        QGuiApplication::clipboard()->setText(FittingRecordText(m_record));
-}
-
-void FormWindow::printRecord()
-{
-    if (!m_record.isEmpty())
-        PrintFittingRecord(this, m_record);
+    m_menu->addEntry(action);
 }
 
 void FormWindow::focusFirstControl()

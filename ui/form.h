@@ -17,7 +17,7 @@
 class Announcement;
 class FittingRecord;
 class QAction;
-class QMenu;
+class WindowMenu;
 
 enum class ControlKind {
     Label,
@@ -92,12 +92,8 @@ QRect TwipsToPixels(const Twips &twips);
 QFont FontFor(FontCategory category);
 
 // A top-level window built from its layout table. It is destroyed when it
-// closes, and says so first, so that a modal opening can stop waiting.
-//
-// Every window has the same context menu (right mouse button, the Menu key,
-// Shift+F10): copy or print the record of the fitting, and the About box. In
-// a text field it follows the field's own entries. The entries' shortcuts work
-// anywhere in the window: Ctrl+Shift+C, Ctrl+P and F1.
+// closes, and says so first, so that a modal opening can stop waiting. It has
+// the program's context menu (see WindowMenu).
 class FormWindow : public QWidget
 {
     Q_OBJECT
@@ -141,19 +137,9 @@ protected:
 
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
-    void contextMenuEvent(QContextMenuEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void showContextMenu(QWidget *target, const QPoint &globalPos);
-    void copyRecord();
-    void printRecord();
-
-    const FittingRecord &m_record;
     QList<QWidget *> m_tabOrder;
-    QList<QAction *> m_recordEntries;
-    QList<QAction *> m_ownEntries;
-    QAction *m_about;
+    WindowMenu *m_menu;
     Announcement *m_announcement = nullptr;
 };

@@ -178,7 +178,7 @@ void frmCentral::onYesPressed()
 void frmCentral::onShowPredictedFit()
 {
     if (!m_predicted)
-        m_predicted = new PredictedFitWindow(predictionInput(), this);
+        m_predicted = new PredictedFitWindow(predictionInput(), m_flow.record(), this);
     m_predicted->showBesideOwner();
 }
 

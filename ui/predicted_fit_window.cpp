@@ -4,157 +4,27 @@
 #include "ui/accessibility.h"
 #include "ui/film_plot.h"
 #include "ui/form.h"
+#include "ui/predicted_fit_picture.h"
+#include "ui/predicted_fit_placement.h"
+#include "ui/predicted_fit_text.h"
+#include "ui/window_menu.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QLabel>
-#include <QPainter>
+#include <QRadioButton>
 #include <QScreen>
 #include <QStackedLayout>
 #include <QVBoxLayout>
 #include <QWindow>
 
-#include <algorithm>
-#include <cmath>
-#include <limits>
-
 namespace {
 
-// The picture is as large as the photographs of the peripheral fit window
-// (3732 x 2532 twips), the larger of the two picture windows', and stretched
-// to fill it the same way: the two compare at a glance.
-constexpr Twips PictureSize{0, 0, 3732, 2532};
 constexpr int PlotHeight = 150;
 constexpr int TextColumnWidth = 250; // pixels
-
-// A number and its unit, or the words of a grade's name, stay on one line.
-QString mm(double value)
-{
-    return FormatTwoPlaces(value) + QString::fromUtf16(u"\u00a0mm");
-}
-
-QString um(double value)
-{
-    return FormatPlaces(value, 0) + QString::fromUtf16(u"\u00a0\u00b5m");
-}
-
-template <typename Step>
-const Step *lastStep(const FittingRecord &record)
-{
-    const auto &steps = record.steps();
-    for (auto step = steps.rbegin(); step != steps.rend(); ++step) {
-        if (const auto *found = std::get_if<Step>(&*step))
-            return found;
-    }
-    return nullptr;
-}
-
-LensValue fromField(const QString &text)
-{
-    return {ParseNumber(text), false};
-}
-
-LensValue stored(std::optional<double> value)
-{
-    return {value, value.has_value()};
-}
-
-// "3.00 to 4.20 mm left": a stretch of a meridian on one side of the centre.
-QString sideText(double nearer, double farther, const QString &side)
-{
-    return FormatTwoPlaces(nearer) + QStringLiteral(" to ") + mm(farther) + u' ' + side;
-}
-
-// A stretch of a meridian, the negative side named first: "3.00 to 4.20 mm
-// left", "from 2.53 mm left to 2.53 mm right" across the centre.
-QString zoneText(Zone zone, const QString &negativeSide, const QString &positiveSide)
-{
-    if (zone.from < 0 && zone.to > 0)
-        return QStringLiteral("from ") + mm(-zone.from) + u' ' + negativeSide
-               + QStringLiteral(" to ") + mm(zone.to) + u' ' + positiveSide;
-    if (zone.to <= 0)
-        return sideText(-zone.to, -zone.from, negativeSide);
-    return sideText(zone.from, zone.to, positiveSide);
-}
-
-QString zonesText(const std::vector<Zone> &zones, const QString &negativeSide,
-                  const QString &positiveSide)
-{
-    if (zones.empty())
-        return QStringLiteral("none");
-    // A zone on one side and its mirror image on the other read as one.
-    if (zones.size() == 2 && zones[0].to <= 0 && zones[1].from >= 0
-        && FormatTwoPlaces(-zones[0].to) == FormatTwoPlaces(zones[1].from)
-        && FormatTwoPlaces(-zones[0].from) == FormatTwoPlaces(zones[1].to))
-        return sideText(zones[1].from, zones[1].to,
-                        negativeSide + QStringLiteral(" and ") + positiveSide);
-    QStringList texts;
-    for (const Zone &zone : zones)
-        texts << zoneText(zone, negativeSide, positiveSide);
-    return texts.join(QStringLiteral(", "));
-}
-
-QString outOfRange(const QString &what, double value, double least, double most)
-{
-    return what + u' ' + mm(value) + QStringLiteral(" is outside the model's range, ")
-           + FormatTwoPlaces(least) + QStringLiteral(" to ") + mm(most) + u'.';
-}
-
-QString lensText(const PredictionInput &input)
-{
-    const auto value = [](const LensValue &value, const QString &text) {
-        return value.stored ? text + QStringLiteral(" (stored)") : text;
-    };
-    const QString name = EdgeLiftName(input.edgeLiftIndex.value.value_or(-1))
-                             .value_or(QString())
-                             .replace(u' ', QChar::Nbsp);
-    return QStringLiteral("On K ") + FormatTwoPlaces(*input.flatK) + QStringLiteral(" and ")
-           + mm(*input.steepK) + QStringLiteral(", the trial lens B.C. ")
-           + value(input.baseCurve, mm(*input.baseCurve.value)) + QStringLiteral(", diameter ")
-           + value(input.diameter, mm(*input.diameter.value)) + QStringLiteral(", edge lift ")
-           + value(input.edgeLiftIndex, name) + u'.';
-}
-
-// The central film under a lens 0.20 mm steeper than K on the reference eye:
-// what the first trial lens the guide proposes shows in this model. Settled
-// once, at the first window.
-double firstTrialLensPool()
-{
-    static const double pool = [] {
-        TrialFit fit;
-        fit.baseCurve = fit.flatK - 0.20;
-        return PredictedFit::of(fit)->figures().centralClearance;
-    }();
-    return pool;
-}
-
-QString assumptionsText()
-{
-    return QStringLiteral("The cornea: the two K readings, the steeper one vertical (with the "
-                          "rule, as readings carry no axis), flattening towards its edge with "
-                          "asphericity Q = ")
-           + FormatTwoPlaces(Assumed.asphericity)
-           + QStringLiteral(". The lens: a spherical bicurve, its optic zone ")
-           + mm(Assumed.opticZoneMargin) + QStringLiteral(" smaller than the lens, riding ")
-           + mm(Assumed.rideLow) + QStringLiteral(" low and resting on a ")
-           + um(Assumed.restFilm)
-           + QStringLiteral(" film; a lens on K is alignment. Films under ")
-           + FormatPlaces(FaintestVisibleFilm, 0) + QString::fromUtf16(u"\u2013")
-           + um(VisibleFilm) + QStringLiteral(" look dark: the lens bears there.");
-}
-
-// The program's own first trial lens pools centrally in this model: said
-// where the prediction shows, so that it is not taken for a reference.
-QString firstTrialLensText()
-{
-    return QStringLiteral("In this model a lens ") + mm(0.20)
-           + QStringLiteral(" steeper than K pools ") + um(firstTrialLensPool())
-           + QStringLiteral(" centrally, so the first trial lens the guide proposes (mean K "
-                            "made ")
-           + mm(0.20)
-           + QStringLiteral(" steeper) shows central clearance here. Choose on the eye and the "
-                            "reference photographs, not on this picture.");
-}
 
 QLabel *textLabel(const QString &text, FontCategory font, QWidget *parent)
 {
@@ -168,161 +38,8 @@ QLabel *textLabel(const QString &text, FontCategory font, QWidget *parent)
 
 } // namespace
 
-PredictionInput ReadPredictionInput(const QString &baseCurveText, const QString &diameterText,
-                                    const QString &gradeText, const FittingState &state,
-                                    const FittingRecord &record)
-{
-    PredictionInput input;
-    if (const auto *keratometry = lastStep<FittingRecord::Keratometry>(record)) {
-        input.flatK = ParseNumber(keratometry->flatK.radius);
-        input.steepK = ParseNumber(keratometry->steepK.radius);
-    }
-    const auto *trialLens = lastStep<FittingRecord::TrialLens>(record);
-    input.baseCurve = fromField(baseCurveText);
-    if (!input.baseCurve.value)
-        input.baseCurve = stored(state.BaseCurve.toNumber());
-    input.diameter = fromField(diameterText);
-    if (!input.diameter.value && trialLens)
-        input.diameter = stored(trialLens->diameter.toNumber());
-    input.edgeLiftIndex = {EdgeLiftIndexOfChoice(gradeText), false};
-    if (!input.edgeLiftIndex.value && trialLens)
-        input.edgeLiftIndex = stored(trialLens->edgeLiftIndex);
-    return input;
-}
-
-std::variant<TrialFit, QStringList> FitToPredict(const PredictionInput &input)
-{
-    QStringList problems;
-    const auto radius = [&problems](std::optional<double> value, const QString &what,
-                                    const QString &missing) {
-        if (!value)
-            problems << missing;
-        else if (!(*value >= LeastRadius && *value <= MostRadius))
-            problems << outOfRange(what, *value, LeastRadius, MostRadius);
-    };
-    if (!input.flatK && !input.steepK) {
-        problems << QStringLiteral("The K readings are missing: take them in the keratometry "
-                                   "window.");
-    } else {
-        radius(input.flatK, QStringLiteral("Flat K"), QStringLiteral("The flat K is missing."));
-        radius(input.steepK, QStringLiteral("Steep K"), QStringLiteral("The steep K is missing."));
-    }
-    radius(input.baseCurve.value, QStringLiteral("The base curve"),
-           QStringLiteral("The base curve is missing: type it in B.C."));
-    if (!input.diameter.value)
-        problems << QStringLiteral("The diameter is missing: type it in Diam.");
-    else if (!(*input.diameter.value >= LeastDiameter && *input.diameter.value <= MostDiameter))
-        problems << outOfRange(QStringLiteral("The diameter"), *input.diameter.value,
-                               LeastDiameter, MostDiameter);
-    if (!input.edgeLiftIndex.value)
-        problems << QStringLiteral("The edge lift grade is missing: choose it in Edge Lift.");
-    else if (!EdgeLiftName(*input.edgeLiftIndex.value))
-        problems << QStringLiteral("The edge lift grade is off the scale.");
-    if (!problems.isEmpty())
-        return problems;
-
-    TrialFit fit;
-    fit.flatK = *input.flatK;
-    fit.steepK = *input.steepK;
-    fit.baseCurve = *input.baseCurve.value;
-    fit.diameter = *input.diameter.value;
-    fit.edgeLiftIndex = int(*input.edgeLiftIndex.value);
-    return fit;
-}
-
-QString FiguresText(const PredictedFigures &figures)
-{
-    return QStringLiteral("Central clearance ") + um(figures.centralClearance)
-           + QStringLiteral(". Edge clearance ") + um(figures.edgeClearance) + QStringLiteral(" (")
-           + FormatPlaces(figures.edgeClearanceLeast, 0) + QStringLiteral(" to ")
-           + FormatPlaces(figures.edgeClearanceMost, 0)
-           + QStringLiteral(" around the edge). Bearing, where the film is under ")
-           + um(VisibleFilm) + QStringLiteral(": horizontal ")
-           + zonesText(figures.horizontalBearing, QStringLiteral("left"), QStringLiteral("right"))
-           + QStringLiteral("; vertical ")
-           + zonesText(figures.verticalBearing, QStringLiteral("above"), QStringLiteral("below"))
-           + u'.';
-}
-
-QPoint PlaceNear(QSize size, QPoint preferred, const QList<QRect> &keepClear,
-                 const QRect &screen)
-{
-    // The best place lies against an edge of the screen or of a window, or
-    // level with the preferred one.
-    QList<int> xs = {preferred.x(), screen.left(), screen.right() + 1 - size.width()};
-    QList<int> ys = {preferred.y(), screen.top(), screen.bottom() + 1 - size.height()};
-    for (const QRect &window : keepClear) {
-        xs << window.right() + 1 << window.left() - size.width() << window.left()
-           << window.right() + 1 - size.width();
-        ys << window.bottom() + 1 << window.top() - size.height() << window.top()
-           << window.bottom() + 1 - size.height();
-    }
-    const auto covered = [&keepClear](const QRect &place) {
-        qint64 area = 0;
-        for (const QRect &window : keepClear) {
-            const QRect common = place.intersected(window);
-            area += qint64(common.width()) * common.height();
-        }
-        return area;
-    };
-
-    std::optional<QPoint> best;
-    std::pair<qint64, qint64> bestScore;
-    for (const int x : std::as_const(xs)) {
-        for (const int y : std::as_const(ys)) {
-            const QRect place(QPoint(x, y), size);
-            if (!screen.contains(place))
-                continue;
-            const QPoint away = place.topLeft() - preferred;
-            const std::pair<qint64, qint64> score(
-                covered(place), qint64(away.x()) * away.x() + qint64(away.y()) * away.y());
-            if (!best || score < bestScore) {
-                best = place.topLeft();
-                bestScore = score;
-            }
-        }
-    }
-    // A window larger than the screen keeps its top left corner on it.
-    const QPoint last(std::max(screen.left(), screen.right() + 1 - size.width()),
-                      std::max(screen.top(), screen.bottom() + 1 - size.height()));
-    return best.value_or(QPoint(std::clamp(preferred.x(), screen.left(), last.x()),
-                                std::clamp(preferred.y(), screen.top(), last.y())));
-}
-
-PredictedPicture::PredictedPicture(QWidget *parent) : QWidget(parent)
-{
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    setFixedSize(TwipsToPixels(PictureSize).size());
-    setAccessibleName(QStringLiteral("Predicted fluorescein pattern"));
-    setAccessibleDescription(QStringLiteral("Rendered from the model of the tear layer for this "
-                                            "trial lens on this cornea; not a photograph"));
-}
-
-void PredictedPicture::setPrediction(std::optional<PredictedFit> prediction)
-{
-    m_prediction = std::move(prediction);
-    m_rendered = QImage();
-    update();
-}
-
-void PredictedPicture::paintEvent(QPaintEvent *)
-{
-    QPainter painter(this);
-    const qreal ratio = devicePixelRatioF();
-    const QSize pixels(qRound(width() * ratio), qRound(height() * ratio));
-    if (!m_prediction || pixels.isEmpty()) {
-        painter.fillRect(rect(), Qt::black);
-        return;
-    }
-    // At the device's own pixels, so that it stays sharp on a dense screen.
-    if (m_rendered.size() != pixels) {
-        m_rendered = m_prediction->render(m_camera, pixels);
-        m_rendered.setDevicePixelRatio(ratio);
-    }
-    painter.drawImage(rect(), m_rendered);
-}
-
-PredictedFitWindow::PredictedFitWindow(const PredictionInput &input, QWidget *owner)
+PredictedFitWindow::PredictedFitWindow(const PredictionInput &input, const FittingRecord &record,
+                                       QWidget *owner)
     : QWidget(owner, Qt::Window),
       m_input(input),
       m_picture(new PredictedPicture(this)),
@@ -361,7 +78,7 @@ PredictedFitWindow::PredictedFitWindow(const PredictionInput &input, QWidget *ow
     }
     // Room for the longest they usually are, so that the window keeps its
     // size from one trial lens to the next, with a prediction or without.
-    for (const auto &[line, lines] : {std::pair(m_lens, 4), std::pair(m_figures, 7)}) {
+    for (const auto &[line, lines] : {std::pair(m_lens, 4), std::pair(m_figures, 11)}) {
         QSizePolicy keepsItsPlace = line->sizePolicy();
         keepsItsPlace.setRetainSizeWhenHidden(true);
         line->setSizePolicy(keepsItsPlace);
@@ -373,6 +90,14 @@ PredictedFitWindow::PredictedFitWindow(const PredictionInput &input, QWidget *ow
     columns->addLayout(pictureColumn());
     columns->addSpacing(6);
     columns->addLayout(textColumn());
+
+    // Once every control is there: the menu serves them all.
+    auto *menu = new WindowMenu(this, record);
+    m_copyFigures = new QAction(QStringLiteral("Copy figures"), this);
+    connect(m_copyFigures, &QAction::triggered, this, [this] {
+        QGuiApplication::clipboard()->setText(m_lens->text() + u'\n' + m_figures->text());
+    });
+    menu->addEntry(m_copyFigures, WindowMenu::Place::BeforeRecord);
 
     refresh();
 
@@ -418,8 +143,8 @@ QLayout *PredictedFitWindow::textColumn()
     }
     grades->setColumnStretch(1, 1);
 
-    auto *assumptions = textLabel(assumptionsText(), FontCategory::Default, this);
-    auto *firstTrialLens = textLabel(firstTrialLensText(), FontCategory::Default, this);
+    auto *assumptions = textLabel(AssumptionsText(), FontCategory::Default, this);
+    auto *firstTrialLens = textLabel(FirstTrialLensText(), FontCategory::Default, this);
     auto *modelOnly = textLabel(QStringLiteral("This is a model prediction, to be compared with "
                                                "the eye, never a substitute for it."),
                                 FontCategory::Bold, this);
@@ -427,6 +152,7 @@ QLayout *PredictedFitWindow::textColumn()
         label->setFixedWidth(TextColumnWidth);
 
     auto *column = new QVBoxLayout;
+    column->addWidget(meridianChoice());
     column->addWidget(m_lens);
     column->addWidget(m_figures);
     column->addSpacing(6);
@@ -438,6 +164,30 @@ QLayout *PredictedFitWindow::textColumn()
     column->addWidget(modelOnly);
     column->addStretch();
     return column;
+}
+
+// Readings carry no axis: the practitioner says where the steeper one lies.
+QWidget *PredictedFitWindow::meridianChoice()
+{
+    auto *choice = new QGroupBox(QStringLiteral("Steeper meridian"), this);
+    choice->setObjectName(QStringLiteral("steepMeridian"));
+    choice->setFlat(true);
+    choice->setFixedWidth(TextColumnWidth);
+    auto *options = new QVBoxLayout(choice);
+    options->setContentsMargins(0, 0, 0, 0);
+    options->setSpacing(0);
+    for (const SteepMeridian meridian : {SteepMeridian::Vertical, SteepMeridian::Horizontal}) {
+        auto *option = new QRadioButton(SteepMeridianText(meridian), choice);
+        option->setChecked(meridian == m_steepMeridian);
+        connect(option, &QRadioButton::toggled, this, [this, meridian](bool checked) {
+            if (!checked)
+                return;
+            m_steepMeridian = meridian;
+            setInput(m_input);
+        });
+        options->addWidget(option);
+    }
+    return choice;
 }
 
 void PredictedFitWindow::setInput(const PredictionInput &input)
@@ -456,7 +206,9 @@ void PredictedFitWindow::refresh()
     std::optional<PredictedFit> prediction;
     QStringList problems;
     if (const auto *trialFit = std::get_if<TrialFit>(&fit)) {
-        prediction = PredictedFit::of(*trialFit);
+        TrialFit onThisCornea = *trialFit;
+        onThisCornea.steepMeridian = m_steepMeridian;
+        prediction = PredictedFit::of(onThisCornea);
         if (!prediction)
             problems << QStringLiteral("The model cannot place this lens on this cornea.");
     } else {
@@ -466,8 +218,12 @@ void PredictedFitWindow::refresh()
     // The focus, also of an inactive window, follows from one to the other.
     const bool hadFocus = focusWidget() == m_figures || focusWidget() == m_problem;
     if (prediction) {
-        m_lens->setText(lensText(m_input));
-        m_figures->setText(FiguresText(prediction->figures()));
+        m_lens->setText(LensText(m_input));
+        // The verdict first: a screen reader reads the line from its start.
+        QStringList line = {VerdictText(NameFitPattern(prediction->tears())),
+                            StoredValuesText(m_input), FiguresText(prediction->figures())};
+        line.removeAll(QString());
+        m_figures->setText(line.join(u' '));
         m_plot->setProfiles(prediction->horizontalProfile(), prediction->verticalProfile());
         m_pictureOrProblem->setCurrentWidget(m_picture);
         setGradeMarked(int(*m_input.edgeLiftIndex.value));
@@ -481,6 +237,7 @@ void PredictedFitWindow::refresh()
     }
     m_lens->setVisible(prediction.has_value());
     m_figures->setVisible(prediction.has_value());
+    m_copyFigures->setEnabled(prediction.has_value());
     if (hadFocus)
         readingLine()->setFocus(Qt::OtherFocusReason);
     m_picture->setPrediction(std::move(prediction));
@@ -500,7 +257,7 @@ void PredictedFitWindow::setGradeMarked(std::optional<int> index)
         font.setBold(marked);
         m_gradeNames[i]->setFont(font);
         m_gradeLifts[i]->setFont(font);
-        m_gradeLifts[i]->setText(mm(Assumed.edgeLift[i])
+        m_gradeLifts[i]->setText(MillimetresText(Assumed.edgeLift[i])
                                  + (marked ? QStringLiteral(", this lens") : QString()));
     }
 }
@@ -531,12 +288,7 @@ void PredictedFitWindow::showBesideOwner()
 
 QList<QRect> PredictedFitWindow::otherWindows() const
 {
-    QList<QRect> frames;
-    for (QWidget *window : QApplication::topLevelWidgets()) {
-        if (window != this && window->isVisible())
-            frames << window->frameGeometry();
-    }
-    return frames;
+    return VisibleWindowFrames(this);
 }
 
 // A window that waits for an answer, a picture window above all, must not be

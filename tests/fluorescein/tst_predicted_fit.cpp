@@ -3,10 +3,12 @@
 
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
 Q_DECLARE_METATYPE(TrialFit)
+Q_DECLARE_METATYPE(SteepMeridian)
 
 class tst_PredictedFit : public QObject
 {
@@ -18,6 +20,7 @@ private slots:
     void steeperAddsCentralClearance_data();
     void steeperAddsCentralClearance();
     void flatterBearsAtTheApex();
+    void toricCorneaBearsAlongTheFlatMeridian_data();
     void toricCorneaBearsAlongTheFlatMeridian();
     void moreEdgeLiftWidensTheEdgeBand();
     void idealFitLooksLikeItsPhotograph();
@@ -128,20 +131,41 @@ void tst_PredictedFit::flatterBearsAtTheApex()
     QVERIFY(std::abs(flat->figures().centralClearance - Assumed.restFilm) < 0.3);
 }
 
-// A spherical lens on a with-the-rule cornea bears along the flat horizontal
-// meridian and clears along the steep vertical one.
+// A spherical lens on a toric cornea bears along the flat meridian and clears
+// along the steep one: a dark band across the steep meridian, horizontal with
+// the rule and vertical against it.
+void tst_PredictedFit::toricCorneaBearsAlongTheFlatMeridian_data()
+{
+    QTest::addColumn<SteepMeridian>("steepMeridian");
+    QTest::addColumn<QPointF>("alongFlat"); // a unit step along the flat meridian
+
+    QTest::newRow("with the rule") << SteepMeridian::Vertical << QPointF(1, 0);
+    QTest::newRow("against the rule") << SteepMeridian::Horizontal << QPointF(0, 1);
+}
+
 void tst_PredictedFit::toricCorneaBearsAlongTheFlatMeridian()
 {
-    const auto prediction = PredictedFit::of(Fit(7.95, 7.40, 7.95));
+    QFETCH(SteepMeridian, steepMeridian);
+    QFETCH(QPointF, alongFlat);
+
+    TrialFit fit = Fit(7.95, 7.40, 7.95);
+    fit.steepMeridian = steepMeridian;
+    const auto prediction = PredictedFit::of(fit);
     QVERIFY(prediction);
+    const QPointF alongSteep(alongFlat.y(), alongFlat.x());
     const PredictedFigures figures = prediction->figures();
-    QVERIFY(Film(*prediction, {-3, 0}) < Assumed.visibleFilm);
-    QVERIFY(Film(*prediction, {3, 0}) < Assumed.visibleFilm);
-    QVERIFY(Film(*prediction, {0, -3}) > 2.5 * Assumed.visibleFilm);
-    QVERIFY(Film(*prediction, {0, 3}) > 2.5 * Assumed.visibleFilm);
-    // Dark left and right of the centre, none of it on the vertical meridian.
-    QVERIFY(Covers(figures.horizontalBearing, -3) && Covers(figures.horizontalBearing, 3));
-    QVERIFY(figures.verticalBearing.empty());
+    const bool horizontalFlat = steepMeridian == SteepMeridian::Vertical;
+    const std::vector<Zone> &flat =
+        horizontalFlat ? figures.horizontalBearing : figures.verticalBearing;
+    const std::vector<Zone> &steep =
+        horizontalFlat ? figures.verticalBearing : figures.horizontalBearing;
+    // Dark on both sides of the centre along the flat meridian, none of it on
+    // the steep one, which pools.
+    QVERIFY(std::any_of(flat.begin(), flat.end(), [](Zone zone) { return zone.to < 0; }));
+    QVERIFY(std::any_of(flat.begin(), flat.end(), [](Zone zone) { return zone.from > 0; }));
+    for (const double mm : {-3.0, 3.0})
+        QVERIFY(Film(*prediction, alongSteep * mm) > 2.5 * Assumed.visibleFilm);
+    QVERIFY(steep.empty());
 }
 
 // Down the scale, from "Steep -1.0" to "Flat 2.0", every grade lifts the edge

@@ -107,7 +107,6 @@ void tst_TearLayer::restsOnTheCornea()
 {
     QFETCH(Scene, scene);
     scene.fit.bubbles.clear(); // air is no film
-    scene.fit.mottle = 0;
     const auto [least, most] = FilmRange(TearLayer(scene.fit));
     QVERIFY2(std::abs(least - scene.fit.restFilm) < 0.3, qPrintable(QString::number(least)));
     QVERIFY(most > least + 20);

@@ -6,6 +6,8 @@
 #include "tests/test_support.h"
 #include "tests/ui/gui_support.h"
 #include "ui/film_plot.h"
+#include "ui/predicted_fit_placement.h"
+#include "ui/predicted_fit_text.h"
 #include "ui/predicted_fit_window.h"
 
 #include <QLabel>

@@ -1,0 +1,121 @@
+#include "fluorescein/fit_pattern.h"
+
+#include "fluorescein/fit_figures.h"
+#include "fluorescein/photo_renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+namespace {
+
+// Thinner than this the film looks dark: the lens bears there. Inside the
+// central zone that is a flat lens resting on the apex.
+constexpr double BearingFilm = Assumed.visibleFilm;
+
+// Thicker than this under the centre the film reads as a pool: a steep lens.
+// The alignment film is some 25-35 µm and each 0.10 mm steeper adds 15-20 µm
+// there, so a lens one step steeper than alignment passes it and reads steep,
+// as the guide's step expects.
+constexpr double PoolFilm = 45;
+
+// The band pattern: dark left and right near the edge while the vertical
+// meridian at the same distance glows at least half as bright as a pool. A
+// spherical cornea bears or clears all round, so only toricity parts the two.
+const double BandFilm = HalfBrightnessFilm();
+
+// The edge band, mm. Narrower than this only the meniscus shows, a thin bright
+// line: the film under the edge is too thin to glow half as bright as a pool.
+constexpr double TightBand = 0.20;
+// Wider than this the band reaches well into the lens, beyond what the largest
+// edge lift of the scale gives an aligned lens.
+constexpr double LooseBand = 0.70;
+
+} // namespace
+
+PatternFigures MeasurePattern(const TearLayer &tears)
+{
+    PatternFigures figures;
+    figures.centre = tears.thickness({0, 0});
+
+    figures.centralLeast = std::numeric_limits<double>::max();
+    const int rings = 10;
+    const int spokes = 24;
+    for (int ring = 0; ring <= rings; ++ring) {
+        const double r = CentralZone * ring / rings;
+        for (int spoke = 0; spoke < (ring == 0 ? 1 : spokes); ++spoke) {
+            const double angle = 2 * std::numbers::pi * spoke / spokes;
+            const QPointF at = QPointF(std::cos(angle), std::sin(angle)) * r;
+            // A bubble is air under the lens, not the lens on the cornea.
+            if (tears.bubble(at) == 0)
+                figures.centralLeast = std::min(figures.centralLeast, tears.thickness(at));
+        }
+    }
+
+    const double edge = tears.model().lens.radius();
+    const double step = 0.05;
+    figures.horizontalLeast = std::numeric_limits<double>::max();
+    for (double r = CentralZone; r <= edge; r += step) {
+        const double horizontal = (tears.thickness({-r, 0}) + tears.thickness({r, 0})) / 2;
+        if (horizontal < figures.horizontalLeast) {
+            figures.horizontalLeast = horizontal;
+            figures.verticalThere = std::min(tears.thickness({0, -r}), tears.thickness({0, r}));
+        }
+    }
+
+    figures.edgeBand = (EdgeBand(tears, {-1, 0}) + EdgeBand(tears, {1, 0})) / 2;
+    return figures;
+}
+
+FitPattern NameFitPattern(const PatternFigures &figures)
+{
+    FitPattern pattern{CentralPattern::Ideal, PeripheralPattern::Ideal};
+    if (figures.horizontalLeast < BearingFilm && figures.verticalThere >= BandFilm)
+        pattern.central = CentralPattern::Toric;
+    else if (figures.centralLeast < BearingFilm)
+        pattern.central = CentralPattern::Flat;
+    else if (figures.centre > PoolFilm)
+        pattern.central = CentralPattern::Steep;
+
+    // Judged along the horizontal meridian: the lids cover the top of the lens
+    // and gravity pools the tears at its bottom.
+    if (figures.edgeBand < TightBand)
+        pattern.peripheral = PeripheralPattern::Tight;
+    else if (figures.edgeBand > LooseBand)
+        pattern.peripheral = PeripheralPattern::Loose;
+    return pattern;
+}
+
+FitPattern NameFitPattern(const TearLayer &tears)
+{
+    return NameFitPattern(MeasurePattern(tears));
+}
+
+const char *PatternName(CentralPattern pattern)
+{
+    switch (pattern) {
+    case CentralPattern::Flat:
+        return "flat";
+    case CentralPattern::Ideal:
+        return "ideal";
+    case CentralPattern::Steep:
+        return "steep";
+    case CentralPattern::Toric:
+        return "toric";
+    }
+    return "";
+}
+
+const char *PatternName(PeripheralPattern pattern)
+{
+    switch (pattern) {
+    case PeripheralPattern::Tight:
+        return "tight";
+    case PeripheralPattern::Ideal:
+        return "ideal";
+    case PeripheralPattern::Loose:
+        return "loose";
+    }
+    return "";
+}

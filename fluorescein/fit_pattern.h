@@ -1,0 +1,42 @@
+#pragma once
+
+// Which reference photograph a fit resembles, named from the model's own
+// figures the way a fitter reads the pattern: first the centre (which of the
+// central fit window's photographs, or the ideal), then the edge (which of the
+// peripheral fit window's).
+
+#include "fluorescein/tear_layer.h"
+
+enum class CentralPattern { Flat, Ideal, Steep, Toric };
+enum class PeripheralPattern { Tight, Ideal, Loose };
+
+struct FitPattern
+{
+    CentralPattern central;
+    PeripheralPattern peripheral;
+};
+
+// The figures the names are read from, all measured from the lens centre.
+struct PatternFigures
+{
+    double centre = 0;       // µm under the lens centre
+    double centralLeast = 0; // µm, the thinnest film within CentralZone
+    // Where the horizontal meridian is thinnest beyond CentralZone, the film
+    // there (left and right, mean) and along the vertical meridian at the same
+    // distance (up and down, the thinner one).
+    double horizontalLeast = 0;
+    double verticalThere = 0;
+    double edgeBand = 0; // mm, the bright band at the edge, left and right, mean
+};
+
+// The half-width of the centre a fitter judges: the central 5 mm, over the pupil.
+inline constexpr double CentralZone = 2.5;
+
+PatternFigures MeasurePattern(const TearLayer &tears);
+FitPattern NameFitPattern(const PatternFigures &figures);
+FitPattern NameFitPattern(const TearLayer &tears);
+
+// For reports and test names: "flat", "ideal", "steep", "toric"; "tight",
+// "ideal", "loose".
+const char *PatternName(CentralPattern pattern);
+const char *PatternName(PeripheralPattern pattern);

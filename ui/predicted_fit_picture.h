@@ -1,0 +1,29 @@
+#pragma once
+
+// The prediction in the camera of the reference photographs, rendered at the
+// device's own pixels.
+
+#include "fluorescein/predicted_fit.h"
+
+#include <QImage>
+#include <QWidget>
+
+#include <optional>
+
+class PredictedPicture : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit PredictedPicture(QWidget *parent);
+
+    void setPrediction(std::optional<PredictedFit> prediction);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    std::optional<PredictedFit> m_prediction;
+    SlitLampCamera m_camera; // kept: it holds the eye for the next trial lens
+    QImage m_rendered;
+};
