@@ -81,7 +81,7 @@ PredictionInput typicalInput()
 QWidget *build(const QString &name, WindowFlow &flow, QWidget *owner)
 {
     if (name == u"predictedFit") {
-        auto *window = new PredictedFitWindow(typicalInput(), owner);
+        auto *window = new PredictedFitWindow(typicalInput(), flow.record(), owner);
         window->showBesideOwner();
         return window;
     }

@@ -18,13 +18,25 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QStackedLayout>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <QWindow>
+
+#include <algorithm>
 
 namespace {
 
 constexpr int PlotHeight = 150;
+constexpr int CompactPlotHeight = 120;
 constexpr int TextColumnWidth = 250; // pixels
+
+// Whether the practitioner unfolded the model's assumptions in a compact
+// window: the next compact window shows them the same way, for this run.
+bool &assumptionsUnfolded()
+{
+    static bool unfolded = false;
+    return unfolded;
+}
 
 QLabel *textLabel(const QString &text, FontCategory font, QWidget *parent)
 {
@@ -34,6 +46,17 @@ QLabel *textLabel(const QString &text, FontCategory font, QWidget *parent)
     label->setFont(FontFor(font));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return label;
+}
+
+// A layout caches its size until told otherwise, and tells only the layouts
+// above it: the columns' hints must be fresh to measure an arrangement.
+void invalidateLayouts(QLayout *layout)
+{
+    for (int i = 0; i < layout->count(); ++i) {
+        if (QLayout *inner = layout->itemAt(i)->layout())
+            invalidateLayouts(inner);
+    }
+    layout->invalidate();
 }
 
 } // namespace
@@ -60,11 +83,9 @@ PredictedFitWindow::PredictedFitWindow(const PredictionInput &input, const Fitti
 
     m_picture->setObjectName(QStringLiteral("picture"));
     m_problem->setObjectName(QStringLiteral("problem"));
-    m_problem->setFixedSize(m_picture->size());
     m_problem->setAlignment(Qt::AlignCenter);
     m_problem->setFrameShape(QFrame::StyledPanel);
     m_plot->setObjectName(QStringLiteral("plot"));
-    m_plot->setFixedSize(m_picture->width(), PlotHeight);
     m_lens->setObjectName(QStringLiteral("lens"));
     m_figures->setObjectName(QStringLiteral("figures"));
     m_figures->setAccessibleDescription(QStringLiteral("Predicted figures"));
@@ -90,6 +111,7 @@ PredictedFitWindow::PredictedFitWindow(const PredictionInput &input, const Fitti
     columns->addLayout(pictureColumn());
     columns->addSpacing(6);
     columns->addLayout(textColumn());
+    arrange(Arrangement::Full);
 
     // Once every control is there: the menu serves them all.
     auto *menu = new WindowMenu(this, record);
@@ -101,24 +123,22 @@ PredictedFitWindow::PredictedFitWindow(const PredictionInput &input, const Fitti
 
     refresh();
 
-    connect(qApp, &QGuiApplication::focusWindowChanged, this,
-            [this] { keepInViewOfModalWindow(); });
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this] { stayOutOfTheWay(); });
 }
 
 // A heading that tells a prediction from the reference photographs, the
 // picture (or why there is none), and the film along the meridians.
 QLayout *PredictedFitWindow::pictureColumn()
 {
-    auto *heading = textLabel(QStringLiteral("Model prediction for this trial lens on this "
-                                             "cornea: not a reference photograph"),
-                              FontCategory::Bold, this);
-    heading->setFixedWidth(m_picture->width());
+    m_pictureHeading = textLabel(QStringLiteral("Model prediction for this trial lens on this "
+                                                "cornea: not a reference photograph"),
+                                 FontCategory::Bold, this);
     m_pictureOrProblem = new QStackedLayout;
     m_pictureOrProblem->addWidget(m_picture);
     m_pictureOrProblem->addWidget(m_problem);
 
     auto *column = new QVBoxLayout;
-    column->addWidget(heading);
+    column->addWidget(m_pictureHeading);
     column->addLayout(m_pictureOrProblem);
     column->addWidget(m_plot);
     column->addStretch();
@@ -151,16 +171,40 @@ QLayout *PredictedFitWindow::textColumn()
     for (QLabel *label : {m_lens, m_figures, assumptions, firstTrialLens, modelOnly})
         label->setFixedWidth(TextColumnWidth);
 
+    // In full under their heading; folded in a compact window, as the
+    // practitioner last left them.
+    m_assumptionsHeading = textLabel(QStringLiteral("What the model assumes"), FontCategory::Bold,
+                                     this);
+    m_assumptionsToggle = new QToolButton(this);
+    m_assumptionsToggle->setObjectName(QStringLiteral("modelAssumptions"));
+    m_assumptionsToggle->setText(QStringLiteral("Model assumptions"));
+    m_assumptionsToggle->setFont(FontFor(FontCategory::Bold));
+    m_assumptionsToggle->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    m_assumptionsToggle->setAutoRaise(true);
+    m_assumptionsToggle->setCheckable(true);
+    m_assumptionsToggle->setChecked(assumptionsUnfolded());
+    m_assumptionsToggle->setArrowType(assumptionsUnfolded() ? Qt::DownArrow : Qt::RightArrow);
+    connect(m_assumptionsToggle, &QToolButton::toggled, this, [this](bool unfolded) {
+        assumptionsUnfolded() = unfolded;
+        m_assumptionsToggle->setArrowType(unfolded ? Qt::DownArrow : Qt::RightArrow);
+        placeAgain(frameGeometry().topLeft());
+    });
+    m_assumptions = new QWidget(this);
+    m_assumptions->setObjectName(QStringLiteral("assumptions"));
+    auto *assumed = new QVBoxLayout(m_assumptions);
+    assumed->setContentsMargins(0, 0, 0, 0);
+    assumed->addWidget(assumptions);
+    assumed->addLayout(grades);
+    assumed->addWidget(firstTrialLens);
+
     auto *column = new QVBoxLayout;
     column->addWidget(meridianChoice());
     column->addWidget(m_lens);
     column->addWidget(m_figures);
     column->addSpacing(6);
-    column->addWidget(textLabel(QStringLiteral("What the model assumes"), FontCategory::Bold,
-                                this));
-    column->addWidget(assumptions);
-    column->addLayout(grades);
-    column->addWidget(firstTrialLens);
+    column->addWidget(m_assumptionsHeading);
+    column->addWidget(m_assumptionsToggle);
+    column->addWidget(m_assumptions);
     column->addWidget(modelOnly);
     column->addStretch();
     return column;
@@ -262,6 +306,47 @@ void PredictedFitWindow::setGradeMarked(std::optional<int> index)
     }
 }
 
+void PredictedFitWindow::arrange(Arrangement arrangement)
+{
+    m_arrangement = arrangement;
+    const bool compact = arrangement == Arrangement::Compact;
+    m_picture->setCompact(compact);
+    m_problem->setFixedSize(m_picture->size());
+    m_plot->setFixedSize(m_picture->width(), compact ? CompactPlotHeight : PlotHeight);
+    m_pictureHeading->setFixedWidth(m_picture->width());
+    m_assumptionsHeading->setVisible(!compact);
+    m_assumptionsToggle->setVisible(compact);
+    m_assumptions->setVisible(!compact || assumptionsUnfolded());
+    invalidateLayouts(layout());
+}
+
+QSize PredictedFitWindow::sizeIn(Arrangement arrangement)
+{
+    const Arrangement current = m_arrangement;
+    arrange(arrangement);
+    const QSize size = layout()->totalSizeHint();
+    arrange(current);
+    return size;
+}
+
+void PredictedFitWindow::place(QPoint preferred, const QRect &screen, QSize frameGrowth,
+                               QPoint clientOffset)
+{
+    const Placement placement =
+        PlacePredictedFit(sizeIn(Arrangement::Full) + frameGrowth,
+                          sizeIn(Arrangement::Compact) + frameGrowth, preferred,
+                          WindowsAroundOf(this), screen);
+    arrange(placement.arrangement);
+    layout()->activate();
+    setGeometry(QRect(placement.frame + clientOffset, size()));
+}
+
+void PredictedFitWindow::placeAgain(QPoint preferred)
+{
+    place(preferred, screen()->availableGeometry(), frameGeometry().size() - size(),
+          geometry().topLeft() - frameGeometry().topLeft());
+}
+
 void PredictedFitWindow::showBesideOwner()
 {
     if (isVisible()) {
@@ -274,36 +359,41 @@ void PredictedFitWindow::showBesideOwner()
     // Until then Qt places the client area, not the frame.
     QWidget *owner = parentWidget();
     const QRect ownerFrame = owner->frameGeometry();
-    const QPoint clientOffset = owner->geometry().topLeft() - ownerFrame.topLeft();
-    const QSize frameGrowth = ownerFrame.size() - owner->size();
-    adjustSize();
-    const QPoint frame = PlaceNear(size() + frameGrowth, ownerFrame.topRight() + QPoint(1, 0),
-                                   otherWindows(), owner->screen()->availableGeometry());
-    setGeometry(QRect(frame + clientOffset, size()));
+    place(ownerFrame.topRight() + QPoint(1, 0), owner->screen()->availableGeometry(),
+          ownerFrame.size() - owner->size(), owner->geometry().topLeft() - ownerFrame.topLeft());
     show();
     raise();
     activateWindow();
     readingLine()->setFocus(Qt::OtherFocusReason);
 }
 
-QList<QRect> PredictedFitWindow::otherWindows() const
-{
-    return VisibleWindowFrames(this);
-}
-
 // A window that waits for an answer, a picture window above all, must not be
-// hidden behind this one, nor hide it: where the screen has room, this one
-// moves the least it can to cover none of the program's windows. Clear of it,
-// it comes above the windows it blocks (the central fit window the
-// practitioner last worked in may have covered part of it), never above it.
-void PredictedFitWindow::keepInViewOfModalWindow()
+// hidden behind this one, nor hide it: where it comes over this one, this one
+// moves the least it can, compact if it must. Clear of it, it comes above the
+// windows it blocks (the central fit window the practitioner last worked in
+// may have covered part of it), never above it. Once answered, a compact
+// window takes its full size again where that covers nothing.
+void PredictedFitWindow::stayOutOfTheWay()
 {
-    QWidget *modal = QApplication::activeModalWidget();
-    if (!isVisible() || !modal || modal == this)
+    if (!isVisible())
         return;
-    if (frameGeometry().intersects(modal->frameGeometry()))
-        move(PlaceNear(frameGeometry().size(), frameGeometry().topLeft(), otherWindows(),
-                       modal->screen()->availableGeometry()));
-    if (!frameGeometry().intersects(modal->frameGeometry()))
-        raise();
+    QWidget *modal = QApplication::activeModalWidget();
+    if (modal) {
+        const QRect frame = frameGeometry();
+        const WindowsAround around = WindowsAroundOf(this);
+        if (std::any_of(around.neverCover.begin(), around.neverCover.end(),
+                        [&frame](const QRect &window) { return window.intersects(frame); }))
+            placeAgain(frame.topLeft());
+        if (!frameGeometry().intersects(modal->frameGeometry()))
+            raise();
+    } else if (m_arrangement == Arrangement::Compact) {
+        const QSize frameGrowth = frameGeometry().size() - size();
+        const Placement full =
+            PlacePredictedFit(sizeIn(Arrangement::Full) + frameGrowth,
+                              sizeIn(Arrangement::Compact) + frameGrowth,
+                              frameGeometry().topLeft(), WindowsAroundOf(this),
+                              screen()->availableGeometry());
+        if (full.arrangement == Arrangement::Full)
+            placeAgain(frameGeometry().topLeft());
+    }
 }
