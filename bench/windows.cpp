@@ -68,8 +68,8 @@ protected:
 PredictionInput typicalInput()
 {
     PredictionInput input;
-    input.flatK = 7.85;
-    input.steepK = 7.70;
+    input.flatK = {7.85};
+    input.steepK = {7.70};
     input.baseCurve = {7.75, false};
     input.diameter = {9.60, false};
     input.edgeLiftIndex = {2, false};

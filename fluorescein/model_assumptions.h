@@ -27,7 +27,5 @@ inline constexpr ModelAssumptions Assumed{
     .visibleFilm = 20,
 };
 
-// Films thinner than Assumed.visibleFilm look dark in the photograph, where the
-// lens bears; from this one up to it, µm, they begin to glow.
-inline constexpr double FaintestVisibleFilm = 15;
+// Films thinner than this, µm, look dark in the photograph: the lens bears there.
 inline constexpr double VisibleFilm = Assumed.visibleFilm;

@@ -78,9 +78,8 @@ QString noNumber(const QString &field, const QString &text)
     QString sentence = field + QStringLiteral(" holds no number: ") + quoted(text) + u'.';
     const QString point = QLocale().decimalPoint();
     const QString other = point == u"," ? QStringLiteral(".") : QStringLiteral(",");
-    QString meant = text.trimmed();
-    meant.replace(other, point);
-    if (ParseNumber(meant))
+    const QString meant = text.trimmed().replace(other, point);
+    if (meant != text.trimmed() && ParseNumber(meant))
         sentence += QStringLiteral(" Decimals are written with ") + quoted(point)
                     + QStringLiteral(" here: ") + quoted(meant) + u'.';
     return sentence;

@@ -190,7 +190,6 @@ QString AssumptionsText()
            + MillimetresText(Assumed.rideLow) + QStringLiteral(" low and resting on a ")
            + MicrometresText(Assumed.restFilm)
            + QStringLiteral(" film; a lens on K is alignment. Films under ")
-           + FormatPlaces(FaintestVisibleFilm, 0) + QString::fromUtf16(u"\u2013")
            + MicrometresText(VisibleFilm) + QStringLiteral(" look dark: the lens bears there.");
 }
 

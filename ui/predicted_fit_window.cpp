@@ -165,8 +165,10 @@ QLayout *PredictedFitWindow::textColumn()
 
     auto *assumptions = textLabel(AssumptionsText(), FontCategory::Default, this);
     auto *firstTrialLens = textLabel(FirstTrialLensText(), FontCategory::Default, this);
-    auto *modelOnly = textLabel(QStringLiteral("This is a model prediction, to be compared with "
-                                               "the eye, never a substitute for it."),
+    // Said once: the verdict is the model's, the decision the practitioner's.
+    auto *modelOnly = textLabel(QStringLiteral("A model prediction, never a substitute for the "
+                                               "eye: where the two disagree, you decide on the "
+                                               "eye and the reference photographs."),
                                 FontCategory::Bold, this);
     for (QLabel *label : {m_lens, m_figures, assumptions, firstTrialLens, modelOnly})
         label->setFixedWidth(TextColumnWidth);

@@ -86,9 +86,11 @@ bool WindowMenu::eventFilter(QObject *watched, QEvent *event)
         QCoreApplication::sendEvent(target, &menuEvent);
         return true;
     }
-    // A disabled control's event goes on to the window, as Qt sends it.
-    if (event->type() == QEvent::ContextMenu && (watched == m_window || widget->isEnabled())) {
-        show(widget, static_cast<QContextMenuEvent *>(event)->globalPos());
+    // A disabled control has no menu of its own but the window's: a disabled
+    // button would swallow the event.
+    if (event->type() == QEvent::ContextMenu) {
+        show(widget->isEnabled() ? widget : m_window,
+             static_cast<QContextMenuEvent *>(event)->globalPos());
         return true;
     }
     return QObject::eventFilter(watched, event);

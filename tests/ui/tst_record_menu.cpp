@@ -2,6 +2,7 @@
 // platform: the context menu every window shares, copying, printing to a PDF
 // through the print preview and the print dialog, and the About box.
 
+#include "calc/fitting_record.h"
 #include "packaging/version.h"
 #include "pictures/fit_picture.h"
 #include "ui/form.h"
@@ -32,12 +33,15 @@ private slots:
     void menuOpensFromTheKeyboard();
     void centralFitWindowShowsThePrediction();
     void disabledFieldHasTheWindowsMenu();
+    void everyControlOfTheCentralFitWindowHasTheMenu();
+    void predictedFitWindowHasTheMenu();
     void wholeFittingIsCopied_data();
     void wholeFittingIsCopied();
     void nothingToCopyBeforeAFitting();
     void ctrlCInAFieldCopiesItsSelection();
     void orderCanBeSelectedWithoutATabStop();
     void printsOnePageThroughTheDialogs();
+    void predictedFitWindowPrints();
     void aboutBox_data();
     void aboutBox();
 
@@ -56,6 +60,7 @@ namespace {
 const QString CopyEntry = QStringLiteral("Copy fitting record");
 const QString PrintEntry = QString::fromUtf16(u"Print fitting record\u2026");
 const QString AboutEntry = QStringLiteral("About Zarnu Fitting Guide");
+const QString FiguresEntry = QStringLiteral("Copy figures");
 const QString PredictionEntry = QString::fromUtf16(u"Show predicted fit\u2026");
 
 QStringList entriesOf(const QMenu *menu)
@@ -139,6 +144,16 @@ QString poppler(const QString &tool, const QStringList &arguments)
     if (!process.waitForFinished(30000) || process.exitCode() != 0)
         return QString();
     return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The predicted fit, opened by its shortcut from the central fit window.
+QWidget *openPredictedFit()
+{
+    QWidget *central = activated(openWindow("frmCentral"));
+    if (!central)
+        return nullptr;
+    QTest::keyClick(central, Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
+    return activated(openWindow("predictedFit"));
 }
 
 } // namespace
@@ -321,6 +336,112 @@ void tst_RecordMenu::disabledFieldHasTheWindowsMenu()
     }));
 }
 
+// Whatever control the mouse or the focus is on, in either state of the
+// window, the menu ends with the window's entries: a list takes its own menu
+// event and shows nothing of its own.
+void tst_RecordMenu::everyControlOfTheCentralFitWindowHasTheMenu()
+{
+    const QStringList ours = {CopyEntry, PrintEntry, PredictionEntry, AboutEntry};
+    const auto endsWithOurs = [&ours](QMenu *menu) {
+        const QStringList entries = entriesOf(menu);
+        QVERIFY2(entries.size() >= ours.size(), qPrintable(entries.join(u'|')));
+        QCOMPARE(entries.mid(entries.size() - ours.size()), ours);
+    };
+    QWidget *central = activated(openCentral(*m_program, QStringLiteral("7.80"),
+                                             QStringLiteral("7.80")));
+    QVERIFY(central);
+    const auto everyControl = [&](const char *state) {
+        for (QWidget *control : central->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (!control->isVisible())
+                continue;
+            const QString where = QLatin1String(state) + u' ' + control->objectName();
+            QVERIFY2(withContextMenu([control] { rightClick(control); }, endsWithOurs),
+                     qPrintable(where + QStringLiteral(": right button")));
+            if (!control->isEnabled() || control->focusPolicy() == Qt::NoFocus)
+                continue;
+            control->setFocus();
+            for (const auto &[key, modifiers] :
+                 {std::pair(Qt::Key_Menu, Qt::KeyboardModifiers()),
+                  std::pair(Qt::Key_F10, Qt::KeyboardModifiers(Qt::ShiftModifier))})
+                QVERIFY2(withContextMenu([&] { QTest::keyClick(control, key, modifiers); },
+                                         endsWithOurs),
+                         qPrintable(where + QStringLiteral(": key")));
+        }
+    };
+    everyControl("entering parameters");
+    typeInto(controlOf<QLineEdit>("frmCentral", "txtPow"), QStringLiteral("-3"));
+    typeInto(controlOf<QLineEdit>("frmCentral", "txtDiam"), QStringLiteral("9.6"));
+    chooseItem(controlOf<QComboBox>("frmCentral", "cboEdge"), QStringLiteral("Standard"));
+    click(controlOf<QPushButton>("frmCentral", "cmdNext"));
+    QVERIFY(controlOf<QPushButton>("frmCentral", "cmdY")->isVisible());
+    everyControl("awaiting the answer");
+}
+
+// The program's menu with an entry of its own first, from every control and
+// from the keyboard; its shortcuts work there.
+void tst_RecordMenu::predictedFitWindowHasTheMenu()
+{
+    openCentral(*m_program, QStringLiteral("7.80"), QStringLiteral("7.80"));
+    typeInto(controlOf<QLineEdit>("frmCentral", "txtDiam"), QStringLiteral("9.6"));
+    chooseItem(controlOf<QComboBox>("frmCentral", "cboEdge"), QStringLiteral("Standard"));
+    QWidget *predicted = openPredictedFit();
+    QVERIFY(predicted);
+    auto *figures = predicted->findChild<QLabel *>(QStringLiteral("figures"));
+    QTRY_VERIFY(figures->isVisible());
+    const QStringList ours = {FiguresEntry, CopyEntry, PrintEntry, AboutEntry};
+    for (QWidget *control : predicted->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (!control->isVisible())
+            continue;
+        QVERIFY2(withContextMenu([control] { rightClick(control); }, [&](QMenu *menu) {
+                     const QStringList entries = entriesOf(menu);
+                     QCOMPARE(entries.mid(entries.size() - ours.size()), ours);
+                 }),
+                 qPrintable(control->objectName()));
+    }
+    // From the keyboard on the figures, where the focus rests at opening.
+    figures->setFocus();
+    QVERIFY(withContextMenu(
+        [figures] { QTest::keyClick(figures, Qt::Key_F10, Qt::ShiftModifier); },
+        [&](QMenu *menu) {
+            QCOMPARE(entriesOf(menu), QStringList({QStringLiteral("Copy")}) + ours);
+            pick(menu, FiguresEntry);
+        }));
+    const QString lens = predicted->findChild<QLabel *>(QStringLiteral("lens"))->text();
+    QCOMPARE(clipboardText(), lens + u'\n' + figures->text());
+    QVERIFY(clipboardText().contains(QStringLiteral("Looks like \"")));
+
+    QTest::keyClick(figures, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(clipboardText(), FittingRecordText(m_program->flow.record()));
+
+    // With no prediction there are no figures to copy.
+    typeInto(controlOf<QLineEdit>("frmCentral", "txtDiam"), QStringLiteral("12"));
+    QTRY_VERIFY(!figures->isVisible());
+    QVERIFY(withContextMenu([predicted] { rightClick(predicted); }, [](QMenu *menu) {
+        for (QAction *action : menu->actions()) {
+            if (action->text() == FiguresEntry)
+                QVERIFY(!action->isEnabled());
+        }
+    }));
+}
+
+// Ctrl+P in the predicted fit window prints the record, through its preview;
+// after the first print of the run, which checks that start-up left printing out.
+void tst_RecordMenu::predictedFitWindowPrints()
+{
+    openCentral(*m_program, QStringLiteral("7.80"), QStringLiteral("7.80"));
+    QWidget *predicted = openPredictedFit();
+    QVERIFY(predicted);
+    bool previewed = false;
+    ModalScript print;
+    print.window("printPreview", [&previewed](QWidget *preview) {
+        previewed = true;
+        preview->close();
+    }).start();
+    QTest::keyClick(predicted, Qt::Key_P, Qt::ControlModifier);
+    QVERIFY2(print.finished(), qPrintable(print.failure()));
+    QVERIFY(previewed);
+}
+
 void tst_RecordMenu::wholeFittingIsCopied_data()
 {
     QTest::addColumn<QString>("locale");
@@ -485,6 +606,8 @@ void tst_RecordMenu::aboutBox_data()
     QTest::newRow("menu in the keratometry window") << "frmPrinc" << true;
     QTest::newRow("F1 in the central fit window") << "frmCentral" << false;
     QTest::newRow("menu in the central fit window") << "frmCentral" << true;
+    QTest::newRow("F1 in the predicted fit") << "predictedFit" << false;
+    QTest::newRow("menu in the predicted fit") << "predictedFit" << true;
 }
 
 void tst_RecordMenu::aboutBox()
@@ -494,7 +617,8 @@ void tst_RecordMenu::aboutBox()
 
     m_program->flow.start();
     m_program->flow.openCentral();
-    QWidget *target = activated(openWindow(qPrintable(window)));
+    QWidget *target = window == u"predictedFit" ? openPredictedFit()
+                                                 : activated(openWindow(qPrintable(window)));
     QVERIFY(target);
     BoxSeen about;
     ModalScript script;
