@@ -328,6 +328,8 @@ QSize PredictedFitWindow::sizeIn(Arrangement arrangement)
     arrange(arrangement);
     const QSize size = layout()->totalSizeHint();
     arrange(current);
+    // Showing a control lays out a visible window at once: back to its own size.
+    layout()->activate();
     return size;
 }
 
