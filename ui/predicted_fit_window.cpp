@@ -29,6 +29,9 @@ namespace {
 constexpr int PlotHeight = 150;
 constexpr int CompactPlotHeight = 120;
 constexpr int TextColumnWidth = 250; // pixels
+// Compact, the window fits beside a central fit window placed in the middle
+// of a 1280 x 1024 screen.
+constexpr int CompactTextColumnWidth = 210;
 
 // Whether the practitioner unfolded the model's assumptions in a compact
 // window: the next compact window shows them the same way, for this run.
@@ -171,7 +174,7 @@ QLayout *PredictedFitWindow::textColumn()
                                                "eye and the reference photographs."),
                                 FontCategory::Bold, this);
     for (QLabel *label : {m_lens, m_figures, assumptions, firstTrialLens, modelOnly})
-        label->setFixedWidth(TextColumnWidth);
+        m_textColumn.push_back(label);
 
     // In full under their heading; folded in a compact window, as the
     // practitioner last left them.
@@ -218,7 +221,7 @@ QWidget *PredictedFitWindow::meridianChoice()
     auto *choice = new QGroupBox(QStringLiteral("Steeper meridian"), this);
     choice->setObjectName(QStringLiteral("steepMeridian"));
     choice->setFlat(true);
-    choice->setFixedWidth(TextColumnWidth);
+    m_textColumn.push_back(choice);
     auto *options = new QVBoxLayout(choice);
     options->setContentsMargins(0, 0, 0, 0);
     options->setSpacing(0);
@@ -314,8 +317,14 @@ void PredictedFitWindow::arrange(Arrangement arrangement)
     const bool compact = arrangement == Arrangement::Compact;
     m_picture->setCompact(compact);
     m_problem->setFixedSize(m_picture->size());
-    m_plot->setFixedSize(m_picture->width(), compact ? CompactPlotHeight : PlotHeight);
-    m_pictureHeading->setFixedWidth(m_picture->width());
+    // The plot keeps room for its texts: no narrower than they need.
+    const QSize plot = compact ? m_plot->minimumSizeHint().expandedTo(
+                                     QSize(m_picture->width(), CompactPlotHeight))
+                               : QSize(m_picture->width(), PlotHeight);
+    m_plot->setFixedSize(plot);
+    m_pictureHeading->setFixedWidth(plot.width());
+    for (QWidget *widget : m_textColumn)
+        widget->setFixedWidth(compact ? CompactTextColumnWidth : TextColumnWidth);
     m_assumptionsHeading->setVisible(!compact);
     m_assumptionsToggle->setVisible(compact);
     m_assumptions->setVisible(!compact || assumptionsUnfolded());
@@ -351,6 +360,31 @@ void PredictedFitWindow::placeAgain(QPoint preferred)
           geometry().topLeft() - frameGeometry().topLeft());
 }
 
+bool PredictedFitWindow::inTheWay() const
+{
+    const QRect frame = frameGeometry();
+    const WindowsAround around = WindowsAroundOf(this);
+    return !screen()->availableGeometry().contains(frame)
+           || std::any_of(around.neverCover.begin(), around.neverCover.end(),
+                          [&frame](const QRect &window) { return window.intersects(frame); });
+}
+
+// A longer text makes the window taller: where that puts it in the way or
+// past the screen's edge, it takes another place.
+void PredictedFitWindow::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (isVisible()) {
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (isVisible() && inTheWay())
+                    placeAgain(frameGeometry().topLeft());
+            },
+            Qt::QueuedConnection);
+    }
+}
+
 void PredictedFitWindow::showBesideOwner()
 {
     if (isVisible()) {
@@ -383,11 +417,8 @@ void PredictedFitWindow::stayOutOfTheWay()
         return;
     QWidget *modal = QApplication::activeModalWidget();
     if (modal) {
-        const QRect frame = frameGeometry();
-        const WindowsAround around = WindowsAroundOf(this);
-        if (std::any_of(around.neverCover.begin(), around.neverCover.end(),
-                        [&frame](const QRect &window) { return window.intersects(frame); }))
-            placeAgain(frame.topLeft());
+        if (inTheWay())
+            placeAgain(frameGeometry().topLeft());
         if (!frameGeometry().intersects(modal->frameGeometry()))
             raise();
     } else if (m_arrangement == Arrangement::Compact) {

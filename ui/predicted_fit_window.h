@@ -21,6 +21,7 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 class FilmPlot;
 class PredictedPicture;
@@ -50,6 +51,9 @@ public:
 
     Arrangement arrangement() const { return m_arrangement; }
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 signals:
     // The window shows the prediction, or the reason for none, of the last input.
     void refreshed();
@@ -73,6 +77,8 @@ private:
     void place(QPoint preferred, const QRect &screen, QSize frameGrowth, QPoint clientOffset);
     void placeAgain(QPoint preferred);
     void stayOutOfTheWay();
+    // Over a window never to cover, or past the screen's edge.
+    bool inTheWay() const;
 
     PredictionInput m_input;
     SteepMeridian m_steepMeridian = SteepMeridian::Vertical;
@@ -90,5 +96,6 @@ private:
     QLabel *m_assumptionsHeading;
     QToolButton *m_assumptionsToggle;
     QWidget *m_assumptions;
+    std::vector<QWidget *> m_textColumn; // as wide as the column
     QAction *m_copyFigures;
 };
