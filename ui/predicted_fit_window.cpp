@@ -351,6 +351,7 @@ void PredictedFitWindow::place(QPoint preferred, const QRect &screen, QSize fram
                           WindowsAroundOf(this), screen);
     arrange(placement.arrangement);
     layout()->activate();
+    m_placedSize = size();
     setGeometry(QRect(placement.frame + clientOffset, size()));
 }
 
@@ -374,11 +375,13 @@ bool PredictedFitWindow::inTheWay() const
 void PredictedFitWindow::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
+    // Measuring an arrangement passes through other sizes and comes back;
+    // where no place is clear, the one taken stays.
     if (isVisible()) {
         QMetaObject::invokeMethod(
             this,
             [this] {
-                if (isVisible() && inTheWay())
+                if (isVisible() && size() != m_placedSize && inTheWay())
                     placeAgain(frameGeometry().topLeft());
             },
             Qt::QueuedConnection);

@@ -92,6 +92,7 @@ private:
     std::array<QLabel *, 5> m_gradeNames;
     std::array<QLabel *, 5> m_gradeLifts;
     Arrangement m_arrangement = Arrangement::Full;
+    QSize m_placedSize; // the client size at the last placement
     QLabel *m_pictureHeading;
     QLabel *m_assumptionsHeading;
     QToolButton *m_assumptionsToggle;
