@@ -1,6 +1,5 @@
 #include "fluorescein/fit_pattern.h"
 
-#include "fluorescein/fit_figures.h"
 #include "fluorescein/photo_renderer.h"
 
 #include <algorithm>
@@ -10,8 +9,10 @@
 
 namespace {
 
-// Thinner than this the film looks dark: the lens bears there. Inside the
-// central zone that is a flat lens resting on the apex.
+// Thinner than this the film looks dark: the lens bears there. Over the pupil
+// that is a flat lens resting on the apex. A ring of light bearing between the
+// pupil and the central zone's edge is how an aspheric lens aligns on a flatter
+// cornea: still ideal.
 constexpr double BearingFilm = Assumed.visibleFilm;
 
 // Thicker than this under the centre the film reads as a pool: a steep lens.
@@ -23,14 +24,19 @@ constexpr double PoolFilm = 45;
 // The band pattern: dark left and right near the edge while the vertical
 // meridian at the same distance glows at least half as bright as a pool. A
 // spherical cornea bears or clears all round, so only toricity parts the two.
-const double BandFilm = HalfBrightnessFilm();
+double BandFilm()
+{
+    static const double film = HalfBrightnessFilm();
+    return film;
+}
 
-// The edge band, mm. Narrower than this only the meniscus shows, a thin bright
-// line: the film under the edge is too thin to glow half as bright as a pool.
-constexpr double TightBand = 0.20;
-// Wider than this the band reaches well into the lens, beyond what the largest
-// edge lift of the scale gives an aligned lens.
-constexpr double LooseBand = 0.70;
+// The film under the lens edge, µm. Thinner than where bearing starts, the edge
+// rests on the cornea and only the meniscus shows, a thin bright line.
+constexpr double TightEdge = BearingFilm;
+// Thicker than this the band is a fault: one and a half times the 120 µm that
+// ends the usual axial edge clearance of a standard lift. Beyond some 150 µm
+// the film glows as bright as a pool, so the band widens into the lens.
+constexpr double LooseEdge = 180;
 
 } // namespace
 
@@ -39,6 +45,7 @@ PatternFigures MeasurePattern(const TearLayer &tears)
     PatternFigures figures;
     figures.centre = tears.thickness({0, 0});
 
+    figures.pupilLeast = std::numeric_limits<double>::max();
     figures.centralLeast = std::numeric_limits<double>::max();
     const int rings = 10;
     const int spokes = 24;
@@ -48,8 +55,12 @@ PatternFigures MeasurePattern(const TearLayer &tears)
             const double angle = 2 * std::numbers::pi * spoke / spokes;
             const QPointF at = QPointF(std::cos(angle), std::sin(angle)) * r;
             // A bubble is air under the lens, not the lens on the cornea.
-            if (tears.bubble(at) == 0)
-                figures.centralLeast = std::min(figures.centralLeast, tears.thickness(at));
+            if (tears.bubble(at) > 0)
+                continue;
+            const double film = tears.thickness(at);
+            figures.centralLeast = std::min(figures.centralLeast, film);
+            if (r <= PupilZone)
+                figures.pupilLeast = std::min(figures.pupilLeast, film);
         }
     }
 
@@ -64,25 +75,25 @@ PatternFigures MeasurePattern(const TearLayer &tears)
         }
     }
 
-    figures.edgeBand = (EdgeBand(tears, {-1, 0}) + EdgeBand(tears, {1, 0})) / 2;
+    figures.edgeClearance = (tears.thickness({-edge, 0}) + tears.thickness({edge, 0})) / 2;
     return figures;
 }
 
 FitPattern NameFitPattern(const PatternFigures &figures)
 {
     FitPattern pattern{CentralPattern::Ideal, PeripheralPattern::Ideal};
-    if (figures.horizontalLeast < BearingFilm && figures.verticalThere >= BandFilm)
+    if (figures.horizontalLeast < BearingFilm && figures.verticalThere >= BandFilm())
         pattern.central = CentralPattern::Toric;
-    else if (figures.centralLeast < BearingFilm)
+    else if (figures.pupilLeast < BearingFilm)
         pattern.central = CentralPattern::Flat;
     else if (figures.centre > PoolFilm)
         pattern.central = CentralPattern::Steep;
 
     // Judged along the horizontal meridian: the lids cover the top of the lens
     // and gravity pools the tears at its bottom.
-    if (figures.edgeBand < TightBand)
+    if (figures.edgeClearance < TightEdge)
         pattern.peripheral = PeripheralPattern::Tight;
-    else if (figures.edgeBand > LooseBand)
+    else if (figures.edgeClearance > LooseEdge)
         pattern.peripheral = PeripheralPattern::Loose;
     return pattern;
 }

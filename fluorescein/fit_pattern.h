@@ -20,16 +20,19 @@ struct FitPattern
 struct PatternFigures
 {
     double centre = 0;       // µm under the lens centre
+    double pupilLeast = 0;   // µm, the thinnest film within PupilZone
     double centralLeast = 0; // µm, the thinnest film within CentralZone
     // Where the horizontal meridian is thinnest beyond CentralZone, the film
     // there (left and right, mean) and along the vertical meridian at the same
     // distance (up and down, the thinner one).
     double horizontalLeast = 0;
     double verticalThere = 0;
-    double edgeBand = 0; // mm, the bright band at the edge, left and right, mean
+    double edgeClearance = 0; // µm under the lens edge, left and right, mean
 };
 
-// The half-width of the centre a fitter judges: the central 5 mm, over the pupil.
+// Half-widths, in mm: the pupil of the reference eye (3.6 mm across), and the
+// central 5 mm a fitter judges the alignment of an optic zone by.
+inline constexpr double PupilZone = 1.8;
 inline constexpr double CentralZone = 2.5;
 
 PatternFigures MeasurePattern(const TearLayer &tears);

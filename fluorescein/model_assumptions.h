@@ -6,12 +6,20 @@
 
 #include <array>
 
+// What the axial edge lift of a conic optic zone is counted from, at the lens
+// edge: the optic zone's own conic extended to the edge, or the sphere of its
+// apical radius. On a sphere the two are one.
+enum class EdgeLiftFrom { ExtendedConic, ApicalSphere };
+
 struct ModelAssumptions
 {
     double asphericity;  // Q of the cornea: it flattens towards its edge
+    double lensAsphericity; // Q of the Zarnu lens's back optic zone, apical radius the base curve
     // Axial edge lift of each grade, in mm, in the order of the edge lift scale
     // ("Flat 2.0" first): Standard, and a fixed step per unit of the grade's name.
     std::array<double, 5> edgeLift;
+    EdgeLiftFrom edgeLiftFrom; // what edgeLift is counted from
+
     double opticZoneMargin; // the optic zone is this much smaller than the lens, mm
     double rideLow;      // the lens centre below the corneal apex, mm
     double restFilm;     // the tears left where the lens rests on the cornea, µm
@@ -20,7 +28,9 @@ struct ModelAssumptions
 
 inline constexpr ModelAssumptions Assumed{
     .asphericity = -0.25,
-    .edgeLift = {0.18, 0.14, 0.10, 0.08, 0.06},
+    .lensAsphericity = -0.29,
+    .edgeLift = {0.16, 0.12, 0.08, 0.06, 0.04},
+    .edgeLiftFrom = EdgeLiftFrom::ExtendedConic,
     .opticZoneMargin = 1.6,
     .rideLow = 0.25,
     .restFilm = 4,

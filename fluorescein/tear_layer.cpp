@@ -148,6 +148,16 @@ double SphereSag(double r, double y)
     return CurvatureSag(1 / r, y);
 }
 
+double ConicSag(double r, double q, double y)
+{
+    return y * y / (r * (1 + std::sqrt(1 - (1 + q) * y * y / (r * r))));
+}
+
+double Lens::opticSag(double y) const
+{
+    return ConicSag(baseCurve, asphericity, y);
+}
+
 double Cornea::sag(QPointF point) const
 {
     // A biconic, with the rule: the flat radius horizontal, the steep one
@@ -165,18 +175,22 @@ double Cornea::sag(QPointF point) const
 TearLayer::TearLayer(const FitModel &model)
     : m_model(model)
 {
-    // The peripheral curve meets the base curve at the optic zone edge; the
-    // flatter it is, the more the edge lifts. The lift falls as its curvature
-    // rises, so halve the range of curvatures until it gives the edge lift.
+    // The peripheral curve meets the optic zone at its edge; the flatter it is,
+    // the more the edge lifts. The lift falls as its curvature rises, so halve
+    // the range of curvatures, up to the sphere that just reaches the edge,
+    // until it gives the edge lift.
     const Lens &lens = m_model.lens;
     const double zone = lens.opticZone / 2;
     const double edge = lens.radius();
-    const double baseRise = SphereSag(lens.baseCurve, edge) - SphereSag(lens.baseCurve, zone);
+    const double reference = lens.edgeLiftFrom == EdgeLiftFrom::ApicalSphere
+                                 ? SphereSag(lens.baseCurve, edge)
+                                 : lens.opticSag(edge);
+    const double rise = reference - lens.opticSag(zone);
     double flat = 0;
-    double steep = 1 / lens.baseCurve;
+    double steep = 1 / edge;
     for (int i = 0; i < 60; ++i) {
         const double k = (flat + steep) / 2;
-        const double lift = baseRise - (CurvatureSag(k, edge) - CurvatureSag(k, zone));
+        const double lift = rise - (CurvatureSag(k, edge) - CurvatureSag(k, zone));
         (lift > lens.edgeLift ? flat : steep) = k;
     }
     const double curvature = (flat + steep) / 2;
@@ -189,9 +203,9 @@ double TearLayer::lensSag(double rho) const
     const Lens &lens = m_model.lens;
     const double zone = lens.opticZone / 2;
     if (rho <= zone)
-        return SphereSag(lens.baseCurve, rho);
+        return lens.opticSag(rho);
     const double k = 1 / m_peripheralRadius;
-    return SphereSag(lens.baseCurve, zone) + CurvatureSag(k, rho) - CurvatureSag(k, zone);
+    return lens.opticSag(zone) + CurvatureSag(k, rho) - CurvatureSag(k, zone);
 }
 
 // Points the lens axis along (tilt.x, tilt.y, 1); the lens's own x axis stays

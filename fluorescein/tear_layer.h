@@ -22,16 +22,22 @@ struct Cornea
     double sag(QPointF point) const;
 };
 
-// A bicurve back surface: the base curve over the optic zone, then one flatter
-// peripheral curve, whose radius follows from the axial edge lift.
+// The back surface of the Zarnu lens: a conic optic zone whose apical radius is
+// the base curve, flattening towards its edge, then one spherical peripheral
+// curve, whose radius follows from the axial edge lift. Asphericity 0 makes it
+// a spherical bicurve.
 struct Lens
 {
     double baseCurve = 7.80;
     double diameter = 9.60;
     double opticZone = 8.00;
-    double edgeLift = 0.10; // axial, at the edge, from the base curve sphere
+    double edgeLift = 0.10; // axial, at the edge, from the curve edgeLiftFrom names
+    double asphericity = Assumed.lensAsphericity;
+    EdgeLiftFrom edgeLiftFrom = Assumed.edgeLiftFrom;
 
     double radius() const { return diameter / 2; }
+    // Sag of the optic zone's conic, extended to any half-chord it reaches.
+    double opticSag(double y) const;
 };
 
 struct Bubble
@@ -100,6 +106,9 @@ private:
 
 // Sag of a sphere of radius r at half-chord y.
 double SphereSag(double r, double y);
+
+// Sag of a conic of apical radius r and asphericity q at half-chord y.
+double ConicSag(double r, double q, double y);
 
 // Distance from the origin; std::hypot guards against overflow at a cost that
 // shows in a loop over every pixel.

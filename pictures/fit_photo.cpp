@@ -22,14 +22,15 @@ constexpr std::array<PhotoText, AllFitPhotos.size()> Texts{{
      "A large pool of fluorescein in the lens centre holding an air bubble with a bright rim, "
      "ringed by a dark band and then a thin bright band at the lens edge."},
     {"toric_cornea",
-     "Fluorescein pooling above and below the lens centre, more at the bottom, with dark zones "
-     "to the left and right where the lens bears along the horizontal meridian."},
+     "Fluorescein in a broad vertical band through the lens centre, pooling at the bottom, with "
+     "dark zones to the left and right near the edge where the lens bears along the horizontal "
+     "meridian."},
     {"peripheral_tight",
      "The good fit's thin, even film of fluorescein under the lens centre, and only a thin "
      "bright line at the lens edge."},
     {"peripheral_loose",
-     "The good fit's thin, slightly uneven film of fluorescein under the lens centre, and a "
-     "very wide bright band all around the lens edge."},
+     "The good fit's thin, even film of fluorescein under the lens centre, and a very wide "
+     "bright band all around the lens edge."},
 }};
 
 const PhotoText &textOf(FitPhoto photo)

@@ -167,7 +167,8 @@ FilmPlot::Layout FilmPlot::layout() const
     const QRect second =
         textAt({layout.area.right() + 1 - metrics.horizontalAdvance(last), titleTop}, last);
     for (const QString &axisTitle :
-         {QStringLiteral("mm from the lens centre"), QStringLiteral("mm")}) {
+         {QStringLiteral("mm from the lens centre"), QStringLiteral("mm from centre"),
+          QStringLiteral("mm")}) {
         const int length = metrics.horizontalAdvance(axisTitle);
         const QRect rect(layout.area.center().x() - length / 2, titleTop, length, line);
         if (rect.left() > first.right() + 2 * Gap && rect.right() < second.left() - 2 * Gap) {

@@ -42,19 +42,6 @@ QString zonesText(const std::vector<Zone> &zones, const QString &negativeSide,
     return texts.join(QStringLiteral(", "));
 }
 
-// The central film under a lens 0.20 mm steeper than K on the reference eye:
-// what the first trial lens the guide proposes shows in this model. Settled
-// once, at the first window.
-double firstTrialLensPool()
-{
-    static const double pool = [] {
-        TrialFit fit;
-        fit.baseCurve = fit.flatK - 0.20;
-        return PredictedFit::of(fit)->figures().centralClearance;
-    }();
-    return pool;
-}
-
 } // namespace
 
 QString MillimetresText(double value)
@@ -184,23 +171,14 @@ QString AssumptionsText()
                           "chosen above (readings carry no axis), flattening towards its edge "
                           "with asphericity Q = ")
            + FormatTwoPlaces(Assumed.asphericity)
-           + QStringLiteral(". The lens: a spherical bicurve, its optic zone ")
+           + QStringLiteral(". The lens: the Zarnu lens, its back optic zone ")
            + MillimetresText(Assumed.opticZoneMargin)
-           + QStringLiteral(" smaller than the lens, riding ")
+           + QStringLiteral(" smaller than the lens and a conic with the base curve as apical "
+                            "radius, flattening towards its edge with asphericity Q = ")
+           + FormatTwoPlaces(Assumed.lensAsphericity) + QStringLiteral(", riding ")
            + MillimetresText(Assumed.rideLow) + QStringLiteral(" low and resting on a ")
            + MicrometresText(Assumed.restFilm)
-           + QStringLiteral(" film; a lens on K is alignment. Films under ")
+           + QStringLiteral(" film; the guide's first trial lens (mean K made ")
+           + MillimetresText(0.20) + QStringLiteral(" steeper) is alignment. Films under ")
            + MicrometresText(VisibleFilm) + QStringLiteral(" look dark: the lens bears there.");
 }
-
-QString FirstTrialLensText()
-{
-    return QStringLiteral("In this model a lens ") + MillimetresText(0.20)
-           + QStringLiteral(" steeper than K pools ") + MicrometresText(firstTrialLensPool())
-           + QStringLiteral(" centrally, so the first trial lens the guide proposes (mean K "
-                            "made ")
-           + MillimetresText(0.20)
-           + QStringLiteral(" steeper) shows central clearance here. Choose on the eye and the "
-                            "reference photographs, not on this picture.");
-}
-

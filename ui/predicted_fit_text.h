@@ -45,7 +45,3 @@ QString AssumptionsText();
 
 // The steeper meridian as the window offers it.
 QString SteepMeridianText(SteepMeridian meridian);
-
-// The program's own first trial lens in this model, said where the prediction
-// shows, so that it is not taken for a reference.
-QString FirstTrialLensText();

@@ -62,6 +62,14 @@ void invalidateLayouts(QLayout *layout)
     layout->invalidate();
 }
 
+// The picture or the reasons for none, no larger than they are: a layout
+// grows by default, and would push the plot away from the picture.
+class PictureOrProblem : public QStackedLayout
+{
+public:
+    Qt::Orientations expandingDirections() const override { return {}; }
+};
+
 } // namespace
 
 PredictedFitWindow::PredictedFitWindow(const PredictionInput &input, const FittingRecord &record,
@@ -136,7 +144,7 @@ QLayout *PredictedFitWindow::pictureColumn()
     m_pictureHeading = textLabel(QStringLiteral("Model prediction for this trial lens on this "
                                                 "cornea: not a reference photograph"),
                                  FontCategory::Bold, this);
-    m_pictureOrProblem = new QStackedLayout;
+    m_pictureOrProblem = new PictureOrProblem;
     m_pictureOrProblem->addWidget(m_picture);
     m_pictureOrProblem->addWidget(m_problem);
 
@@ -154,7 +162,12 @@ QLayout *PredictedFitWindow::textColumn()
     auto *grades = new QGridLayout;
     grades->setHorizontalSpacing(12);
     grades->setVerticalSpacing(0);
-    grades->addWidget(textLabel(QStringLiteral("Axial edge lift of each grade:"),
+    const QString from = Assumed.edgeLiftFrom == EdgeLiftFrom::ExtendedConic
+                             ? QStringLiteral("the optic zone's conic extended to the edge")
+                             : QStringLiteral("the sphere of the base curve");
+    grades->addWidget(textLabel(QStringLiteral("Axial edge lift of each grade, at the edge, "
+                                               "from ")
+                                    + from + u':',
                                 FontCategory::Default, this),
                       0, 0, 1, 2);
     for (std::size_t i = 0; i < EdgeLiftScale.size(); ++i) {
@@ -167,13 +180,12 @@ QLayout *PredictedFitWindow::textColumn()
     grades->setColumnStretch(1, 1);
 
     auto *assumptions = textLabel(AssumptionsText(), FontCategory::Default, this);
-    auto *firstTrialLens = textLabel(FirstTrialLensText(), FontCategory::Default, this);
     // Said once: the verdict is the model's, the decision the practitioner's.
     auto *modelOnly = textLabel(QStringLiteral("A model prediction, never a substitute for the "
                                                "eye: where the two disagree, you decide on the "
                                                "eye and the reference photographs."),
                                 FontCategory::Bold, this);
-    for (QLabel *label : {m_lens, m_figures, assumptions, firstTrialLens, modelOnly})
+    for (QLabel *label : {m_lens, m_figures, assumptions, modelOnly})
         m_textColumn.push_back(label);
 
     // In full under their heading; folded in a compact window, as the
@@ -200,7 +212,6 @@ QLayout *PredictedFitWindow::textColumn()
     assumed->setContentsMargins(0, 0, 0, 0);
     assumed->addWidget(assumptions);
     assumed->addLayout(grades);
-    assumed->addWidget(firstTrialLens);
 
     auto *column = new QVBoxLayout;
     column->addWidget(meridianChoice());
@@ -253,11 +264,20 @@ void PredictedFitWindow::refresh()
     m_refreshPending = false;
     const std::variant<TrialFit, QStringList> fit = FitToPredict(m_input);
     std::optional<PredictedFit> prediction;
+    std::optional<FitPattern> pattern;
     QStringList problems;
     if (const auto *trialFit = std::get_if<TrialFit>(&fit)) {
         TrialFit onThisCornea = *trialFit;
         onThisCornea.steepMeridian = m_steepMeridian;
         prediction = PredictedFit::of(onThisCornea);
+        // The reference photographs are all with the rule: against it, the
+        // pattern is named as the fitter does, turned a quarter round.
+        TrialFit turned = onThisCornea;
+        turned.steepMeridian = SteepMeridian::Vertical;
+        const std::optional<PredictedFit> withTheRule =
+            turned.steepMeridian == m_steepMeridian ? prediction : PredictedFit::of(turned);
+        if (withTheRule)
+            pattern = NameFitPattern(withTheRule->tears());
         if (!prediction)
             problems << QStringLiteral("The model cannot place this lens on this cornea.");
     } else {
@@ -269,7 +289,7 @@ void PredictedFitWindow::refresh()
     if (prediction) {
         m_lens->setText(LensText(m_input));
         // The verdict first: a screen reader reads the line from its start.
-        QStringList line = {VerdictText(NameFitPattern(prediction->tears())),
+        QStringList line = {pattern ? VerdictText(*pattern) : QString(),
                             StoredValuesText(m_input), FiguresText(prediction->figures())};
         line.removeAll(QString());
         m_figures->setText(line.join(u' '));

@@ -304,22 +304,25 @@ def activate(title):
 
 def check_predicted_fit(program, central):
     """Ctrl+Shift+F opens the predicted fit with the focus on its figures,
-    which a reader speaks; every part of it has a name."""
+    which a reader speaks, the verdict first; every part of it has a name."""
     key("ctrl+shift+f")
     predicted = program.window("frame", "Predicted fit")
     figures = wait_for("the predicted figures to take the focus", lambda: next(
         (node for node in descendants(predicted)
          if node.description == "Predicted figures" and state(node, pyatspi.STATE_FOCUSED)),
         None))
-    check(figures.getRoleName() == "label" and figures.name.startswith("Central clearance ")
+    check(figures.getRoleName() == "label" and figures.name.startswith("Looks like \"")
+          and "the guide would" in figures.name and "Central clearance " in figures.name
           and "Bearing, where the film is under 20" in figures.name,
           f"the focus rests on the figures, read as '{figures.name}'")
     check_window(predicted, [
         ("image", "Predicted fluorescein pattern"),
         ("chart", "Tear film along the horizontal and vertical meridians"),
         ("label", "What the model assumes"),
-        ("label", "This is a model prediction, to be compared with the eye, never a substitute "
-                  "for it."),
+        ("radio button", "vertical (with the rule)"),
+        ("radio button", "horizontal (against the rule)"),
+        ("label", "A model prediction, never a substitute for the eye: where the two disagree, "
+                  "you decide on the eye and the reference photographs."),
     ])
     activate("Assess central fit")
     wait_for("the central fit window back", lambda: state(central, pyatspi.STATE_ACTIVE))

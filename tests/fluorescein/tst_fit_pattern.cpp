@@ -14,7 +14,22 @@ class tst_FitPattern : public QObject
 private slots:
     void namesEachReferencePhotograph_data();
     void namesEachReferencePhotograph();
+    void aStepOffTheIdealReadsAsTheFault_data();
+    void aStepOffTheIdealReadsAsTheFault();
 };
+
+namespace {
+
+Scene Named(const char *name)
+{
+    for (const Scene &scene : ReferenceScenes()) {
+        if (scene.name == QLatin1String(name))
+            return scene;
+    }
+    return Scene();
+}
+
+} // namespace
 
 void tst_FitPattern::namesEachReferencePhotograph_data()
 {
@@ -22,14 +37,7 @@ void tst_FitPattern::namesEachReferencePhotograph_data()
     QTest::addColumn<CentralPattern>("central");
     QTest::addColumn<PeripheralPattern>("peripheral");
     QTest::addColumn<bool>("edgeShown"); // whether the photograph is about the edge
-    const std::vector<Scene> scenes = ReferenceScenes();
-    auto scene = [&scenes](const char *name) {
-        for (const Scene &s : scenes) {
-            if (s.name == QLatin1String(name))
-                return s;
-        }
-        return Scene();
-    };
+    const auto scene = Named;
     using C = CentralPattern;
     using P = PeripheralPattern;
     QTest::newRow("ideal_fit") << scene("ideal_fit") << C::Ideal << P::Ideal << true;
@@ -50,19 +58,51 @@ void tst_FitPattern::namesEachReferencePhotograph()
     const TearLayer tears(scene.fit);
     const PatternFigures figures = MeasurePattern(tears);
     const FitPattern pattern = NameFitPattern(figures);
-    const QString seen = QStringLiteral("%1 %2: centre %3 µm, central least %4 µm, horizontal "
-                                        "least %5 µm, vertical there %6 µm, band %7 mm")
+    const QString seen = QStringLiteral("%1 %2: centre %3 µm, over the pupil %4 µm, horizontal "
+                                        "least %5 µm, vertical there %6 µm, edge %7 µm")
                              .arg(QLatin1String(PatternName(pattern.central)),
                                   QLatin1String(PatternName(pattern.peripheral)))
                              .arg(figures.centre)
-                             .arg(figures.centralLeast)
+                             .arg(figures.pupilLeast)
                              .arg(figures.horizontalLeast)
                              .arg(figures.verticalThere)
-                             .arg(figures.edgeBand);
+                             .arg(figures.edgeClearance);
     QVERIFY2(pattern.central == central, qPrintable(seen));
     // A central fault moves the edge band too: a flat lens lifts its edge.
     if (edgeShown)
         QVERIFY2(pattern.peripheral == peripheral, qPrintable(seen));
+}
+
+void tst_FitPattern::aStepOffTheIdealReadsAsTheFault_data()
+{
+    QTest::addColumn<double>("step");
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<CentralPattern>("named");
+    QTest::newRow("0.10 mm steeper") << -0.10 << QStringLiteral("central_steep") << CentralPattern::Steep;
+    QTest::newRow("0.10 mm flatter") << 0.10 << QStringLiteral("central_flat") << CentralPattern::Flat;
+}
+
+// The guide steps 0.10 mm: a lens one step off the ideal must look more like
+// the photograph of its fault than like the ideal, by the film under its
+// centre, and be named so.
+void tst_FitPattern::aStepOffTheIdealReadsAsTheFault()
+{
+    QFETCH(double, step);
+    QFETCH(QString, fault);
+    QFETCH(CentralPattern, named);
+    const Scene ideal = Named("ideal_fit");
+    const Scene photograph = Named(qPrintable(fault));
+    FitModel off = ideal.fit;
+    off.lens.baseCurve += step;
+    const TearLayer tears(off);
+    const double centre = tears.thickness({0, 0});
+    const double toIdeal = std::abs(centre - TearLayer(ideal.fit).thickness({0, 0}));
+    const double toFault = std::abs(centre - TearLayer(photograph.fit).thickness({0, 0}));
+    QVERIFY2(toFault < toIdeal, qPrintable(QStringLiteral("%1 µm from the fault's centre, %2 from the "
+                                                          "ideal's")
+                                               .arg(toFault)
+                                               .arg(toIdeal)));
+    QCOMPARE(NameFitPattern(tears).central, named);
 }
 
 QTEST_GUILESS_MAIN(tst_FitPattern)

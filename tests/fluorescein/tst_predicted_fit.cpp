@@ -1,3 +1,4 @@
+#include "fluorescein/fit_pattern.h"
 #include "fluorescein/predicted_fit.h"
 #include "fluorescein/reference_scenes.h"
 
@@ -8,21 +9,21 @@
 #include <limits>
 
 Q_DECLARE_METATYPE(TrialFit)
-Q_DECLARE_METATYPE(SteepMeridian)
 
 class tst_PredictedFit : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void onKLeavesAThinEvenFilm_data();
-    void onKLeavesAThinEvenFilm();
-    void steeperAddsCentralClearance_data();
-    void steeperAddsCentralClearance();
+    void guideLensLeavesTheIdealFilm_data();
+    void guideLensLeavesTheIdealFilm();
+    void stepsMoveTheCentralClearance_data();
+    void stepsMoveTheCentralClearance();
     void flatterBearsAtTheApex();
-    void toricCorneaBearsAlongTheFlatMeridian_data();
-    void toricCorneaBearsAlongTheFlatMeridian();
+    void toricCorneaShowsTheBand();
+    void againstTheRuleTurnsTheBand();
     void moreEdgeLiftWidensTheEdgeBand();
+    void standardKeepsTheIdealBand();
     void idealFitLooksLikeItsPhotograph();
     void readingsCarryNoAxis();
     void profilesEndAtTheLensEdge_data();
@@ -59,113 +60,139 @@ bool Covers(const std::vector<Zone> &zones, double mm)
 
 } // namespace
 
-void tst_PredictedFit::onKLeavesAThinEvenFilm_data()
+void tst_PredictedFit::guideLensLeavesTheIdealFilm_data()
 {
     QTest::addColumn<double>("k");
-    QTest::newRow("steep cornea") << 7.40;
-    QTest::newRow("average cornea") << 7.80;
-    QTest::newRow("flat cornea") << 8.20;
+    QTest::addColumn<double>("baseCurve"); // the mean K made 0.20 mm steeper
+    QTest::newRow("7.20") << 7.20 << 7.00;
+    QTest::newRow("7.50") << 7.50 << 7.30;
+    QTest::newRow("7.80, the average cornea") << 7.80 << 7.60;
+    QTest::newRow("8.10") << 8.10 << 7.90;
+    QTest::newRow("8.40") << 8.40 << 8.20;
 }
 
-// A lens on K, alignment: a thin film over the whole centre that just shows,
-// without a pool, and it rests out at the optic zone edge.
-void tst_PredictedFit::onKLeavesAThinEvenFilm()
-{
-    QFETCH(double, k);
-    const auto prediction = PredictedFit::of(Fit(k, k, k));
-    QVERIFY(prediction);
-    const PredictedFigures figures = prediction->figures();
-    QVERIFY2(figures.centralClearance > Assumed.visibleFilm && figures.centralClearance < 35,
-             qPrintable(QString::number(figures.centralClearance)));
-    for (const QPointF at : {QPointF(-2, 0), QPointF(2, 0), QPointF(0, -2), QPointF(0, 2)})
-        QVERIFY(std::abs(Film(*prediction, at) - figures.centralClearance) < 5);
-    QVERIFY(!Covers(figures.horizontalBearing, 0));
-    QVERIFY(Covers(figures.horizontalBearing, 3.9) && Covers(figures.verticalBearing, -3.9));
-}
-
-void tst_PredictedFit::steeperAddsCentralClearance_data()
-{
-    QTest::addColumn<double>("k");
-    QTest::addColumn<double>("baseCurve");
-    QTest::addColumn<double>("least");
-    QTest::addColumn<double>("most");
-    QTest::newRow("7.40 cornea, on K") << 7.40 << 7.40 << 15.0 << 20.0;
-    QTest::newRow("7.80 cornea, on K") << 7.80 << 7.80 << 15.0 << 20.0;
-    QTest::newRow("7.80 cornea, already steep") << 7.80 << 7.60 << 15.0 << 20.0;
-    QTest::newRow("8.20 cornea, on K: a flatter sphere gains less") << 8.20 << 8.20 << 14.0 << 16.0;
-}
-
-// 0.10 mm steeper, the lens still rests at its optic zone edge, so its apex
-// rises by the difference of the two spheres' sags there: 15-20 µm on a
-// typical cornea.
-void tst_PredictedFit::steeperAddsCentralClearance()
+// The guide's first lens on a spherical cornea: a thin film that shows over
+// the pupil, no pool, and the lens resting out at its optic zone edge. On the
+// average cornea no bearing reaches into the central 5 mm.
+void tst_PredictedFit::guideLensLeavesTheIdealFilm()
 {
     QFETCH(double, k);
     QFETCH(double, baseCurve);
-    QFETCH(double, least);
-    QFETCH(double, most);
-    const auto lens = PredictedFit::of(Fit(k, k, baseCurve));
-    const auto steeper = PredictedFit::of(Fit(k, k, baseCurve - 0.10));
-    QVERIFY(lens && steeper);
-    const double added = steeper->figures().centralClearance - lens->figures().centralClearance;
-    QVERIFY2(added >= least && added <= most, qPrintable(QString::number(added)));
-    const double zone = lens->tears().model().lens.opticZone / 2;
-    const double sags = 1000 * (SphereSag(baseCurve - 0.10, zone) - SphereSag(baseCurve, zone));
-    QVERIFY2(std::abs(added - sags) < 1, qPrintable(QString::number(sags)));
+    const auto prediction = PredictedFit::of(Fit(k, k, baseCurve));
+    QVERIFY(prediction);
+    const PatternFigures seen = MeasurePattern(prediction->tears());
+    const QString figures = QStringLiteral("centre %1 µm, over the pupil %2 µm, central 5 mm %3 µm")
+                                .arg(seen.centre)
+                                .arg(seen.pupilLeast)
+                                .arg(seen.centralLeast);
+    QVERIFY2(NameFitPattern(seen).central == CentralPattern::Ideal, qPrintable(figures));
+    QVERIFY2(seen.pupilLeast >= Assumed.visibleFilm && seen.centre < 40, qPrintable(figures));
+    if (k == 7.80)
+        QVERIFY2(seen.centralLeast >= Assumed.visibleFilm, qPrintable(figures));
+    const PredictedFigures predicted = prediction->figures();
+    QVERIFY(!Covers(predicted.horizontalBearing, 0) && !Covers(predicted.verticalBearing, 0));
+    QVERIFY(Covers(predicted.horizontalBearing, 3.9) && Covers(predicted.verticalBearing, -3.9));
 }
 
-// 0.10 mm flatter than K it rests on the apex: the film is thinnest there,
-// dark, and clears towards the optic zone edge.
+void tst_PredictedFit::stepsMoveTheCentralClearance_data()
+{
+    QTest::addColumn<double>("k");
+    QTest::addColumn<double>("guideLens");
+    QTest::newRow("7.20 cornea") << 7.20 << 7.00;
+    QTest::newRow("7.80 cornea") << 7.80 << 7.60;
+    QTest::newRow("8.40 cornea") << 8.40 << 8.20;
+}
+
+// From 0.30 mm steeper than the guide's lens to 0.40 mm flatter, in the
+// guide's 0.10 mm steps: each steeper step adds central clearance, each
+// flatter one takes it away until the lens bears at the centre, and there it
+// stays. While the lens rests at its optic zone edge, a step adds what the two
+// conics' sags differ by there.
+void tst_PredictedFit::stepsMoveTheCentralClearance()
+{
+    QFETCH(double, k);
+    QFETCH(double, guideLens);
+    const double zone = (9.60 - Assumed.opticZoneMargin) / 2;
+    double before = 0;
+    bool bearing = false;
+    for (int step = -3; step <= 4; ++step) {
+        const double baseCurve = guideLens + 0.10 * step;
+        const auto prediction = PredictedFit::of(Fit(k, k, baseCurve));
+        QVERIFY(prediction);
+        const double centre = prediction->figures().centralClearance;
+        const QString seen = QStringLiteral("%1: %2 µm after %3").arg(baseCurve).arg(centre).arg(before);
+        if (bearing) {
+            QVERIFY2(std::abs(centre - Assumed.restFilm) < 1, qPrintable(seen));
+        } else if (step > -3) {
+            QVERIFY2(centre < before - 5, qPrintable(seen));
+        }
+        if (step > -3 && step <= 0) {
+            const double q = Assumed.lensAsphericity;
+            const double sags = 1000
+                                * (ConicSag(baseCurve - 0.10, q, zone) - ConicSag(baseCurve, q, zone));
+            QVERIFY2(std::abs(before - centre - sags) < 1, qPrintable(seen));
+        }
+        bearing = bearing || centre < Assumed.visibleFilm;
+        before = centre;
+    }
+    QVERIFY(bearing);
+}
+
+// 0.30 mm flatter than the guide's lens it rests on the apex: the film is
+// thinnest there, dark, and clears towards the optic zone edge.
 void tst_PredictedFit::flatterBearsAtTheApex()
 {
     const auto prediction = PredictedFit::of(Fit(7.80, 7.80, 7.90));
     QVERIFY(prediction);
     const PredictedFigures figures = prediction->figures();
     QVERIFY2(figures.centralClearance < 15, qPrintable(QString::number(figures.centralClearance)));
-    for (const QPointF at : {QPointF(-1.5, 0), QPointF(1.5, 0), QPointF(0, -1.5), QPointF(0, 1.5)})
+    for (const QPointF at : {QPointF(-3.5, 0), QPointF(3.5, 0), QPointF(0, 3.5)})
         QVERIFY(Film(*prediction, at) > figures.centralClearance);
     QVERIFY(Covers(figures.horizontalBearing, 0) && Covers(figures.verticalBearing, 0));
+    QCOMPARE(NameFitPattern(prediction->tears()).central, CentralPattern::Flat);
     // Much flatter, it rests on nothing but the apex.
     const auto flat = PredictedFit::of(Fit(7.80, 7.80, 8.15));
     QVERIFY(flat);
     QVERIFY(std::abs(flat->figures().centralClearance - Assumed.restFilm) < 0.3);
 }
 
-// A spherical lens on a toric cornea bears along the flat meridian and clears
-// along the steep one: a dark band across the steep meridian, horizontal with
-// the rule and vertical against it.
-void tst_PredictedFit::toricCorneaBearsAlongTheFlatMeridian_data()
+// The guide's first lens on a with-the-rule cornea (the mean K made 0.20 mm
+// steeper) is steeper than the flat meridian and a little flatter than the
+// steep one: it bears along the horizontal meridian near its edge and clears a
+// broad vertical band through the centre, deepest at the bottom.
+void tst_PredictedFit::toricCorneaShowsTheBand()
 {
-    QTest::addColumn<SteepMeridian>("steepMeridian");
-    QTest::addColumn<QPointF>("alongFlat"); // a unit step along the flat meridian
-
-    QTest::newRow("with the rule") << SteepMeridian::Vertical << QPointF(1, 0);
-    QTest::newRow("against the rule") << SteepMeridian::Horizontal << QPointF(0, 1);
+    const auto prediction = PredictedFit::of(Fit(7.95, 7.40, 7.50));
+    QVERIFY(prediction);
+    const PredictedFigures figures = prediction->figures();
+    QVERIFY(Covers(figures.horizontalBearing, -3.9) && Covers(figures.horizontalBearing, 3.9));
+    QVERIFY(!Covers(figures.horizontalBearing, 0));
+    QVERIFY(figures.verticalBearing.empty());
+    for (const double y : {-3.0, 0.0, 3.0})
+        QVERIFY(Film(*prediction, {0, y}) > 2.5 * Assumed.visibleFilm);
+    QVERIFY(Film(*prediction, {0, 3.5}) > Film(*prediction, {0, -3.5}));
+    QCOMPARE(NameFitPattern(prediction->tears()).central, CentralPattern::Toric);
 }
 
-void tst_PredictedFit::toricCorneaBearsAlongTheFlatMeridian()
+// The same cornea against the rule, its steeper meridian horizontal: the lens
+// bears along the vertical meridian and clears a horizontal band.
+void tst_PredictedFit::againstTheRuleTurnsTheBand()
 {
-    QFETCH(SteepMeridian, steepMeridian);
-    QFETCH(QPointF, alongFlat);
-
-    TrialFit fit = Fit(7.95, 7.40, 7.95);
-    fit.steepMeridian = steepMeridian;
+    TrialFit fit = Fit(7.95, 7.40, 7.50);
+    fit.steepMeridian = SteepMeridian::Horizontal;
     const auto prediction = PredictedFit::of(fit);
     QVERIFY(prediction);
-    const QPointF alongSteep(alongFlat.y(), alongFlat.x());
+    const Cornea &cornea = prediction->tears().model().cornea;
+    QCOMPARE(cornea.flatRadius, 7.40); // the horizontal meridian's radius
+    QCOMPARE(cornea.steepRadius, 7.95);
     const PredictedFigures figures = prediction->figures();
-    const bool horizontalFlat = steepMeridian == SteepMeridian::Vertical;
-    const std::vector<Zone> &flat =
-        horizontalFlat ? figures.horizontalBearing : figures.verticalBearing;
-    const std::vector<Zone> &steep =
-        horizontalFlat ? figures.verticalBearing : figures.horizontalBearing;
-    // Dark on both sides of the centre along the flat meridian, none of it on
-    // the steep one, which pools.
-    QVERIFY(std::any_of(flat.begin(), flat.end(), [](Zone zone) { return zone.to < 0; }));
-    QVERIFY(std::any_of(flat.begin(), flat.end(), [](Zone zone) { return zone.from > 0; }));
-    for (const double mm : {-3.0, 3.0})
-        QVERIFY(Film(*prediction, alongSteep * mm) > 2.5 * Assumed.visibleFilm);
-    QVERIFY(steep.empty());
+    const std::vector<Zone> &vertical = figures.verticalBearing;
+    QVERIFY(std::any_of(vertical.begin(), vertical.end(), [](Zone zone) { return zone.to < 0; }));
+    QVERIFY(std::any_of(vertical.begin(), vertical.end(), [](Zone zone) { return zone.from > 0; }));
+    QVERIFY(!Covers(vertical, 0));
+    QVERIFY(figures.horizontalBearing.empty());
+    for (const double x : {-3.0, 0.0, 3.0})
+        QVERIFY(Film(*prediction, {x, 0}) > 2.5 * Assumed.visibleFilm);
 }
 
 // Down the scale, from "Steep -1.0" to "Flat 2.0", every grade lifts the edge
@@ -175,7 +202,7 @@ void tst_PredictedFit::moreEdgeLiftWidensTheEdgeBand()
     double band = std::numeric_limits<double>::max();
     double clearance = std::numeric_limits<double>::max();
     for (int index = 0; index < int(Assumed.edgeLift.size()); ++index) {
-        const auto prediction = PredictedFit::of(Fit(7.80, 7.80, 7.80, index));
+        const auto prediction = PredictedFit::of(Fit(7.80, 7.80, 7.60, index));
         QVERIFY(prediction);
         const double widths = EdgeBand(prediction->tears(), {-1, 0})
                               + EdgeBand(prediction->tears(), {0, 1});
@@ -187,13 +214,33 @@ void tst_PredictedFit::moreEdgeLiftWidensTheEdgeBand()
     }
 }
 
+// Standard is counted from the extended conic and set so that the guide's lens
+// on the average eye clears its edge as the spherical lens on K did with its
+// 0.10 mm: the ideal photograph keeps its band.
+void tst_PredictedFit::standardKeepsTheIdealBand()
+{
+    const auto prediction = PredictedFit::of(Fit(7.80, 7.80, 7.60));
+    QVERIFY(prediction);
+    FitModel spherical = prediction->tears().model();
+    spherical.lens = {7.80, 9.60, 8.00, 0.10, 0};
+    const TearLayer before(spherical);
+    const double edge = spherical.lens.radius();
+    const double now = Film(*prediction, {edge, 0});
+    const double then = before.thickness({edge, 0});
+    QVERIFY2(std::abs(now - then) < 5, qPrintable(QStringLiteral("%1 against %2").arg(now).arg(then)));
+    const double band = EdgeBand(prediction->tears(), {1, 0});
+    const double bandBefore = EdgeBand(before, {1, 0});
+    QVERIFY2(std::abs(band - bandBefore) < 0.05,
+             qPrintable(QStringLiteral("%1 against %2 mm").arg(band).arg(bandBefore)));
+}
+
 // The prediction sees through the camera of the reference photographs: the
 // ideal fit's lens on its eye is its photograph, at any size.
 void tst_PredictedFit::idealFitLooksLikeItsPhotograph()
 {
     const Scene ideal = ReferenceScenes().front();
     QCOMPARE(ideal.name, QStringLiteral("ideal_fit"));
-    const auto prediction = PredictedFit::of(Fit(7.80, 7.80, 7.80));
+    const auto prediction = PredictedFit::of(Fit(7.80, 7.80, 7.60));
     QVERIFY(prediction);
     SlitLampCamera camera;
     QCOMPARE(prediction->render(camera, ReferenceSize), RenderPhoto(ideal));

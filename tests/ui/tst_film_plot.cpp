@@ -105,7 +105,7 @@ void tst_FilmPlot::clippedFilmIsMarked()
 {
     const auto prediction = PredictedFit::of(Fit(9.50, 9.50, 6.50, 10.50));
     QVERIFY(prediction);
-    QVERIFY(mostFilm(*prediction) > 1000);
+    QVERIFY(mostFilm(*prediction) > 2 * FilmAxisTop);
     FilmPlot plot;
     plot.resize(249, 150);
     plot.setProfiles(prediction->horizontalProfile(), prediction->verticalProfile());

@@ -672,15 +672,19 @@ void tst_PredictedFitWindow::storedValuesAreSaidInTheFiguresLine()
 // the vertical one instead. The choice changes nothing in the fitting.
 void tst_PredictedFitWindow::steeperMeridianTurnsTheBand()
 {
+    // The guide's first lens, B.C. 7.50.
     QWidget *window = openPrediction(QStringLiteral("7.95"), QStringLiteral("7.40"));
     QVERIFY(window);
-    typeInto(controlOf<QLineEdit>("frmCentral", "txtBC"), QStringLiteral("7.95"));
     typeInto(controlOf<QLineEdit>("frmCentral", "txtDiam"), QStringLiteral("9.60"));
     chooseItem(controlOf<QComboBox>("frmCentral", "cboEdge"), QStringLiteral("Standard"));
     QLabel *figures = label(window, "figures");
     QTRY_VERIFY(figures->isVisible());
     QVERIFY2(figures->text().endsWith(QStringLiteral("; vertical none.")),
              qPrintable(figures->text()));
+    // Against the rule too the pattern is the toric photograph's, turned.
+    const QString toric = QStringLiteral("Looks like \"")
+                          + optionBesidePhoto(m_program->flow, FitPhoto::toric_cornea) + u'"';
+    QVERIFY2(figures->text().startsWith(toric), qPrintable(figures->text()));
 
     const QList<QRadioButton *> options = window->findChildren<QRadioButton *>();
     QCOMPARE(options.size(), 2);
@@ -694,7 +698,7 @@ void tst_PredictedFitWindow::steeperMeridianTurnsTheBand()
     TrialFit fit;
     fit.flatK = 7.95;
     fit.steepK = 7.40;
-    fit.baseCurve = 7.95;
+    fit.baseCurve = 7.50;
     fit.steepMeridian = SteepMeridian::Horizontal;
     const std::optional<PredictedFit> againstTheRule = PredictedFit::of(fit);
     QVERIFY(againstTheRule);
@@ -702,6 +706,7 @@ void tst_PredictedFitWindow::steeperMeridianTurnsTheBand()
              qPrintable(figures->text()));
     QVERIFY2(figures->text().contains(QStringLiteral(": horizontal none;")),
              qPrintable(figures->text()));
+    QVERIFY2(figures->text().startsWith(toric), qPrintable(figures->text()));
     QCOMPARE(snapshot(*m_program), before);
 }
 

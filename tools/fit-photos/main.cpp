@@ -3,7 +3,11 @@
 // that drew it, and on the pixels of the file written.
 // Usage: fit-photos <output folder> [contact-sheet.png]
 
+#include "calc/base_curve.h"
+#include "calc/numeric_fields.h"
 #include "fluorescein/fit_figures.h"
+#include "fluorescein/fit_pattern.h"
+#include "fluorescein/predicted_fit.h"
 #include "fluorescein/reference_scenes.h"
 
 #include <QDir>
@@ -169,6 +173,114 @@ void printRow(const Scene &scene, const FitFigures &f)
                 f.bubble > 0 ? qPrintable(QString::number(f.bubble, 'f', 2)) : "none");
 }
 
+// The guide's first trial lens for two readings, by its own rule.
+double GuideLens(double flatK, double steepK)
+{
+    QString flat = FormatTwoPlaces(flatK);
+    QString steep = FormatTwoPlaces(steepK);
+    return InitialBaseCurve(flat, steep).value();
+}
+
+PatternFigures GuideLensOn(double flatK, double steepK, double cornealQ, double lensQ,
+                           double edgeLift = Assumed.edgeLift[2])
+{
+    FitModel model;
+    model.cornea = {flatK, steepK, cornealQ};
+    model.lens = {GuideLens(flatK, steepK), 9.60, 9.60 - Assumed.opticZoneMargin, edgeLift, lensQ};
+    return MeasurePattern(TearLayer(model));
+}
+
+void printPatternRow(const char *what, double value, const PatternFigures &f)
+{
+    const FitPattern pattern = NameFitPattern(f);
+    std::printf("| %s%.2f | %.1f | %.1f | %.1f | %s |\n", what, value, f.centre, f.pupilLeast,
+                f.centralLeast, PatternName(pattern.central));
+}
+
+// The lens's asphericity: the flattest optic zone for which the guide's first
+// lens on the average eye keeps the central 5 mm free of bearing, the thinnest
+// ideal film; then how that lens's film moves with the cornea.
+void printCalibration()
+{
+    const double k = 7.80;
+    const double cornealQ = Assumed.asphericity;
+    auto clear = [&](double q) {
+        return GuideLensOn(k, k, cornealQ, q).centralLeast >= Assumed.visibleFilm;
+    };
+    double sphere = 0;
+    double flattest = -1;
+    for (int i = 0; i < 40; ++i) {
+        const double middle = (sphere + flattest) / 2;
+        (clear(middle) ? sphere : flattest) = middle;
+    }
+    std::printf("\nCalibration: the guide's first lens (%.2f) on K %.2f, Q %.2f keeps the "
+                "central 5 mm above %.0f µm down to a lens asphericity of %.4f; the model takes "
+                "%.2f.\n\n",
+                GuideLens(k, k), k, cornealQ, Assumed.visibleFilm, sphere, Assumed.lensAsphericity);
+    std::printf("| Lens Q | Centre µm | Least over the pupil µm | Least in the central 5 mm µm "
+                "| Named |\n|---:|---:|---:|---:|---|\n");
+    for (int i = 0; i <= 10; ++i) {
+        const double q = -0.20 - 0.02 * i;
+        printPatternRow("", q, GuideLensOn(k, k, cornealQ, q));
+    }
+    const double lensQ = Assumed.lensAsphericity;
+    std::printf("\n| Spherical cornea, K mm (Q %.2f) | Centre µm | Least over the pupil µm "
+                "| Least in the central 5 mm µm | Named |\n|---:|---:|---:|---:|---|\n",
+                cornealQ);
+    for (int i = 72; i <= 84; ++i)
+        printPatternRow("", i / 10.0, GuideLensOn(i / 10.0, i / 10.0, cornealQ, lensQ));
+    std::printf("\n| Corneal Q (K %.2f) | Centre µm | Least over the pupil µm "
+                "| Least in the central 5 mm µm | Named |\n|---:|---:|---:|---:|---|\n",
+                k);
+    for (const double q : {-0.45, -0.35, -0.25, -0.15, -0.05})
+        printPatternRow("", q, GuideLensOn(k, k, q, lensQ));
+    std::printf("\n| Toricity mm (flat K %.2f, Q %.2f) | Centre µm | Least over the pupil µm "
+                "| Least in the central 5 mm µm | Named |\n|---:|---:|---:|---:|---|\n",
+                k, cornealQ);
+    for (const double t : {0.0, 0.1, 0.2, 0.3, 0.4, 0.5, 0.6})
+        printPatternRow("", t, GuideLensOn(k, k - t, cornealQ, lensQ));
+}
+
+// The grades on the ideal lens: what the edge shows, against the spherical lens
+// on K with the table it had.
+void printGrades()
+{
+    std::printf("\n| Grade | Edge lift mm | Edge clearance µm | Edge band mm, left | Named "
+                "| Spherical lens on K: lift mm | Its clearance µm | Its band mm |\n"
+                "|---|---:|---:|---:|---|---:|---:|---:|\n");
+    const std::array<const char *, 5> names{"Flat 2.0", "(Std) Flat 1.0", "Standard",
+                                            "(Std) Steep -0.5", "Steep -1.0"};
+    const std::array<double, 5> before{0.18, 0.14, 0.10, 0.08, 0.06};
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        FitModel model = ReferenceScenes().front().fit;
+        model.lens.edgeLift = Assumed.edgeLift[i];
+        const TearLayer tears(model);
+        FitModel sphere = model;
+        sphere.lens = {7.80, 9.60, 8.00, before[i], 0};
+        const TearLayer spherical(sphere);
+        const double edge = model.lens.radius();
+        std::printf("| %s | %.2f | %.0f | %.2f | %s | %.2f | %.0f | %.2f |\n", names[i],
+                    Assumed.edgeLift[i], tears.thickness({-edge, 0}), EdgeBand(tears, {-1, 0}),
+                    PatternName(NameFitPattern(tears).peripheral), before[i],
+                    spherical.thickness({-edge, 0}), EdgeBand(spherical, {-1, 0}));
+    }
+}
+
+void printPatterns(const std::vector<Scene> &scenes)
+{
+    std::printf("\n| Photograph | Named | Centre µm | Least over the pupil µm "
+                "| Horizontal least beyond 2.5 mm µm | Vertical there µm | Edge clearance µm |\n"
+                "|---|---|---:|---:|---:|---:|---:|\n");
+    for (const Scene &scene : scenes) {
+        const PatternFigures f = MeasurePattern(TearLayer(scene.fit));
+        const FitPattern pattern = NameFitPattern(f);
+        std::printf("| `%s` | %s, %s | %.1f | %.1f | %.1f | %.1f | %.0f |\n",
+                    qPrintable(scene.name), PatternName(pattern.central),
+                    PatternName(pattern.peripheral), f.centre, f.pupilLeast, f.horizontalLeast,
+                    f.verticalThere, f.edgeClearance);
+    }
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -199,6 +311,9 @@ int main(int argc, char *argv[])
     printPixelHeader();
     for (std::size_t i = 0; i < scenes.size(); ++i)
         printPixelRow(names[int(i)], measurePixels(QImage(paths[int(i)]), scenes[i].fit));
+    printPatterns(scenes);
+    printCalibration();
+    printGrades();
     // Quality 0 asks for the strongest compression.
     if (args.size() == 3 && !contactSheet(paths, names).save(args[2], "png", 0)) {
         std::fprintf(stderr, "%s: could not write\n", qPrintable(args[2]));

@@ -1,0 +1,200 @@
+// Follows the guide over a population of corneas in the tear-layer model and
+// prints what happens as Markdown tables; optionally plots it.
+// Usage: guide-in-silico [plot.png]
+
+#include "guide_study.h"
+
+#include <QFont>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+
+#include <array>
+#include <cstdio>
+#include <functional>
+#include <map>
+
+namespace {
+
+double Percent(int part, int whole)
+{
+    return whole > 0 ? 100.0 * part / whole : 0;
+}
+
+// Runs grouped by one property of their cornea, in its order.
+std::map<double, std::vector<GuideRun>> GroupBy(const std::vector<GuideRun> &runs,
+                                                const std::function<double(const StudyCornea &)> &key)
+{
+    std::map<double, std::vector<GuideRun>> groups;
+    for (const GuideRun &run : runs)
+        groups[key(run.cornea)].push_back(run);
+    return groups;
+}
+
+std::array<int, 4> FirstPatterns(const std::vector<GuideRun> &runs)
+{
+    std::array<int, 4> counts{};
+    for (const GuideRun &run : runs) {
+        if (!run.patterns.empty())
+            ++counts[std::size_t(run.patterns.front())];
+    }
+    return counts;
+}
+
+int MostLensesTried(const std::vector<GuideRun> &runs)
+{
+    std::size_t most = 0;
+    for (const GuideRun &run : runs)
+        most = std::max(most, run.lenses.size());
+    return int(most);
+}
+
+void PrintTable(const char *what, const std::map<double, std::vector<GuideRun>> &groups)
+{
+    std::printf("\n| %s | Corneas | First lens ideal | First lens flat / steep / toric "
+                "| Lenses, mean (most) | Ends ideal | Referral | Still steep at %d "
+                "| Still flat at %d |\n",
+                what, MostLenses, MostLenses);
+    std::printf("|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n");
+    for (const auto &[key, runs] : groups) {
+        const GuideSummary s = Summarise(runs);
+        const std::array<int, 4> first = FirstPatterns(runs);
+        std::printf("| %.2f | %d | %d (%.0f %%) | %d / %d / %d | %.2f (%d) | %d | %d | %d | %d |\n",
+                    key, s.corneas, s.idealFirst, Percent(s.idealFirst, s.corneas),
+                    first[std::size_t(CentralPattern::Flat)],
+                    first[std::size_t(CentralPattern::Steep)],
+                    first[std::size_t(CentralPattern::Toric)], s.meanLenses,
+                    MostLensesTried(runs), s.ideal, s.referral, s.stillSteep, s.stillFlat);
+    }
+}
+
+void PrintHeadline(const std::vector<GuideRun> &runs)
+{
+    const GuideSummary s = Summarise(runs);
+    std::printf("| Corneas | First lens ideal | Lenses, mean | Ends ideal | Referral "
+                "| Still steep at %d | Still flat at %d | Not predicted |\n",
+                MostLenses, MostLenses);
+    std::printf("|---:|---:|---:|---:|---:|---:|---:|---:|\n");
+    std::printf("| %d | %d (%.1f %%) | %.2f | %d (%.1f %%) | %d (%.1f %%) | %d | %d | %d |\n",
+                s.corneas, s.idealFirst, Percent(s.idealFirst, s.corneas), s.meanLenses, s.ideal,
+                Percent(s.ideal, s.corneas), s.referral, Percent(s.referral, s.corneas),
+                s.stillSteep, s.stillFlat, s.notPredicted);
+    std::printf("\n| Lenses to the end |");
+    for (int n = 1; n <= MostLenses; ++n)
+        std::printf(" %d |", n);
+    std::printf("\n|---|");
+    for (int n = 1; n <= MostLenses; ++n)
+        std::printf("---:|");
+    std::printf("\n| Corneas |");
+    for (int n = 1; n <= MostLenses; ++n)
+        std::printf(" %d |", s.lensesToTheEnd[std::size_t(n)]);
+    std::printf("\n");
+}
+
+// Where the loop ends, as shares of a group: ideal at once, ideal after steps,
+// referral, still steep, still flat.
+struct Share
+{
+    QString name;
+    QColor colour;
+};
+
+const std::array<Share, 5> Shares{{
+    {QStringLiteral("ideal, first lens"), QColor(46, 125, 50)},
+    {QStringLiteral("ideal after steps"), QColor(139, 195, 74)},
+    {QStringLiteral("referral (toric)"), QColor(239, 108, 0)},
+    {QStringLiteral("still steep at %1").arg(MostLenses), QColor(30, 100, 180)},
+    {QStringLiteral("still flat at %1").arg(MostLenses), QColor(120, 120, 120)},
+}};
+
+std::array<int, 5> Ends(const std::vector<GuideRun> &runs)
+{
+    const GuideSummary s = Summarise(runs);
+    return {s.idealFirst, s.ideal - s.idealFirst, s.referral, s.stillSteep, s.stillFlat};
+}
+
+void DrawPanel(QPainter &painter, QRect area, const QString &title, const char *format,
+               const std::map<double, std::vector<GuideRun>> &groups)
+{
+    painter.setPen(Qt::black);
+    painter.drawText(QRect(area.left(), area.top(), area.width(), 24), Qt::AlignLeft, title);
+    const int labels = 70;
+    const int means = 80;
+    const int barLeft = area.left() + labels;
+    const int barWidth = area.width() - labels - means;
+    const int rowHeight = (area.height() - 30) / int(groups.size());
+    int y = area.top() + 30;
+    for (const auto &[key, runs] : groups) {
+        painter.setPen(Qt::black);
+        painter.drawText(QRect(area.left(), y, labels - 8, rowHeight), Qt::AlignRight | Qt::AlignVCenter,
+                         QString::asprintf(format, key));
+        const std::array<int, 5> ends = Ends(runs);
+        double x = barLeft;
+        for (std::size_t i = 0; i < ends.size(); ++i) {
+            const double width = double(barWidth) * ends[i] / double(runs.size());
+            painter.fillRect(QRectF(x, y + 4, width, rowHeight - 8), Shares[i].colour);
+            x += width;
+        }
+        painter.drawText(QRect(barLeft + barWidth + 8, y, means, rowHeight), Qt::AlignLeft | Qt::AlignVCenter,
+                         QString::asprintf("%.2f lenses", Summarise(runs).meanLenses));
+        y += rowHeight;
+    }
+    painter.setPen(QColor(90, 90, 90));
+    for (int percent = 0; percent <= 100; percent += 25) {
+        const int x = barLeft + barWidth * percent / 100;
+        painter.drawLine(x, y, x, y + 4);
+        painter.drawText(QRect(x - 30, y + 4, 60, 18), Qt::AlignHCenter, QString::asprintf("%d %%", percent));
+    }
+}
+
+QImage Plot(const std::vector<GuideRun> &runs)
+{
+    QImage plot(1000, 460, QImage::Format_RGB32);
+    plot.fill(Qt::white);
+    QPainter painter(&plot);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(14);
+    painter.setFont(font);
+    DrawPanel(painter, QRect(20, 16, 470, 360), QStringLiteral("By toricity (mm)"), "%.1f",
+              GroupBy(runs, [](const StudyCornea &c) { return c.toricity; }));
+    DrawPanel(painter, QRect(510, 16, 470, 360), QStringLiteral("By corneal asphericity Q"),
+              "%.2f", GroupBy(runs, [](const StudyCornea &c) { return c.asphericity; }));
+    int x = 20;
+    for (const Share &share : Shares) {
+        painter.fillRect(QRect(x, 418, 16, 16), share.colour);
+        painter.setPen(Qt::black);
+        painter.drawText(QPoint(x + 22, 431), share.name);
+        x += 22 + painter.fontMetrics().horizontalAdvance(share.name) + 28;
+    }
+    return plot;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    // Only for fonts in the plot: no window is ever shown.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() > 2) {
+        std::fputs("usage: guide-in-silico [plot.png]\n", stderr);
+        return 2;
+    }
+    std::vector<GuideRun> runs;
+    for (const StudyCornea &cornea : StudyPopulation())
+        runs.push_back(FollowTheGuide(cornea));
+
+    PrintHeadline(runs);
+    PrintTable("Toricity mm", GroupBy(runs, [](const StudyCornea &c) { return c.toricity; }));
+    PrintTable("Corneal Q", GroupBy(runs, [](const StudyCornea &c) { return c.asphericity; }));
+    PrintTable("Flat K mm", GroupBy(runs, [](const StudyCornea &c) { return c.flatK; }));
+    // Quality 0 asks for the strongest compression.
+    if (args.size() == 2 && !Plot(runs).save(args[1], "png", 0)) {
+        std::fprintf(stderr, "%s: could not write\n", qPrintable(args[1]));
+        return 1;
+    }
+    return 0;
+}
