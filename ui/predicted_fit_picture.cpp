@@ -25,7 +25,12 @@ PredictedPicture::PredictedPicture(QWidget *parent) : QWidget(parent)
 
 void PredictedPicture::setCompact(bool compact)
 {
-    setFixedSize(TwipsToPixels(compact ? CompactPictureSize : PictureSize).size());
+    setFixedSize(sizeFor(compact));
+}
+
+QSize PredictedPicture::sizeFor(bool compact)
+{
+    return TwipsToPixels(compact ? CompactPictureSize : PictureSize).size();
 }
 
 void PredictedPicture::setPrediction(std::optional<PredictedFit> prediction)

@@ -22,6 +22,7 @@ public:
     // As large as the peripheral fit window's photographs, or two thirds of
     // that: the least at which the pattern still reads beside them.
     void setCompact(bool compact);
+    static QSize sizeFor(bool compact);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -336,13 +336,15 @@ void PredictedFitWindow::arrange(Arrangement arrangement)
     m_arrangement = arrangement;
     const bool compact = arrangement == Arrangement::Compact;
     m_picture->setCompact(compact);
-    m_problem->setFixedSize(m_picture->size());
     // The plot keeps room for its texts: no narrower than they need.
     const QSize plot = compact ? m_plot->minimumSizeHint().expandedTo(
                                      QSize(m_picture->width(), CompactPlotHeight))
                                : QSize(m_picture->width(), PlotHeight);
     m_plot->setFixedSize(plot);
     m_pictureHeading->setFixedWidth(plot.width());
+    // The reasons for no picture take the whole width of the column, and the
+    // full picture's height: compact, the text column is taller anyway.
+    m_problem->setFixedSize(plot.width(), PredictedPicture::sizeFor(false).height());
     for (QWidget *widget : m_textColumn)
         widget->setFixedWidth(compact ? CompactTextColumnWidth : TextColumnWidth);
     m_assumptionsHeading->setVisible(!compact);
