@@ -9,6 +9,7 @@
 #include "ui/predicted_fit_window.h"
 
 #include <QDir>
+#include <QToolButton>
 #include <QPointer>
 #include <QScreen>
 #include <QWindow>
@@ -24,6 +25,7 @@ private slots:
     void cleanup();
 
     void neverInTheWayThroughAFitting();
+    void assumptionsFoldedWhereCompactAndKeptFolded();
 
 private:
     std::optional<Program> m_program;
@@ -190,6 +192,49 @@ void tst_PredictedFitScreens::neverInTheWayThroughAFitting()
     click(controlOf<QPushButton>("frmCentral", "cmdY"));
     QVERIFY2(peripheralPictures.finished(), qPrintable(peripheralPictures.failure()));
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
+}
+
+// Compact, the assumptions fold under a disclosure that stays as the
+// practitioner left it, also in the next window; at full size they show.
+void tst_PredictedFitScreens::assumptionsFoldedWhereCompactAndKeptFolded()
+{
+    QWidget *central = openCentral(*m_program, QStringLiteral("7.80"), QStringLiteral("7.40"));
+    QVERIFY(QTest::qWaitForWindowExposed(central));
+    const auto open = [central]() -> PredictedFitWindow * {
+        if (!activated(central))
+            return nullptr;
+        QTest::keyClick(central, Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
+        auto *window = qobject_cast<PredictedFitWindow *>(openWindow("predictedFit"));
+        return window && QTest::qWaitForWindowExposed(window) ? window : nullptr;
+    };
+    QPointer<PredictedFitWindow> predicted = open();
+    QVERIFY(predicted);
+    auto *toggle = predicted->findChild<QToolButton *>(QStringLiteral("modelAssumptions"));
+    auto *assumptions = predicted->findChild<QWidget *>(QStringLiteral("assumptions"));
+    QVERIFY(toggle && assumptions);
+    if (predicted->arrangement() == Arrangement::Full) {
+        QVERIFY(!toggle->isVisible());
+        QVERIFY(assumptions->isVisible());
+        return;
+    }
+    QVERIFY(toggle->isVisible());
+    QVERIFY(!assumptions->isVisible());
+    click(toggle);
+    QTRY_VERIFY(assumptions->isVisible());
+    // Unfolded, it grows, and still covers no window it must not.
+    QString fault = checkStage(QStringLiteral("unfolded"), predicted, nullptr);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+
+    predicted->close();
+    QTRY_VERIFY(predicted.isNull());
+    predicted = open();
+    QVERIFY(predicted);
+    QCOMPARE(predicted->arrangement(), Arrangement::Compact);
+    toggle = predicted->findChild<QToolButton *>(QStringLiteral("modelAssumptions"));
+    QVERIFY(toggle->isChecked());
+    QVERIFY(predicted->findChild<QWidget *>(QStringLiteral("assumptions"))->isVisible());
+    click(toggle);
+    QTRY_VERIFY(!predicted->findChild<QWidget *>(QStringLiteral("assumptions"))->isVisible());
 }
 
 QTEST_MAIN(tst_PredictedFitScreens)
