@@ -1,7 +1,7 @@
 // The time to predict the fluorescein pattern of a trial lens: settling the lens
 // on the cornea, rendering the photograph at the size of frmCentral's picture
-// (imgA, 4692 x 3012 twips) at 100 % and 200 %, and the profiles and figures a
-// window shows beside it.
+// (imgA, 4692 x 3012 twips) and of the predicted fit window's at 100 % and
+// 200 %, and the profiles and figures a window shows beside it.
 //
 //   zarnu_bench_prediction [RUNS]
 //
@@ -96,9 +96,16 @@ int main(int argc, char *argv[])
         prediction->verticalProfile();
         prediction->figures();
     });
-    for (const QSize size : {normal, doubled}) {
-        const QString what = QStringLiteral("whole prediction at %1 %, the camera kept")
-                                 .arg(size == normal ? 100 : 200);
+    // A new trial lens: imgA's size, then the predicted fit window's picture
+    // (the peripheral fit window's photographs, 3732 x 2532 twips).
+    const QSize window(249, 169);
+    for (const QSize size : {normal, doubled, window, window * 2}) {
+        const int percent = size == normal || size == window ? 100 : 200;
+        const QString what =
+            (size == normal || size == doubled
+                 ? QStringLiteral("whole prediction at %1 %, the camera kept")
+                 : QStringLiteral("the same, the window's picture at %1 %"))
+                .arg(percent);
         SlitLampCamera camera;
         report(qPrintable(what), runs, [&] {
             const std::optional<PredictedFit> p = PredictedFit::of(fit);

@@ -35,15 +35,26 @@ inline double Gaussian(std::int32_t x, std::int32_t y, std::uint32_t seed)
     return (sum - 2.0) * std::sqrt(3.0);
 }
 
+// std::floor for the coordinates of noise cells, without the library call
+// that it takes on a processor without SSE 4.1.
+inline double FloorOf(double x)
+{
+    const auto truncated = double(std::int64_t(x));
+    return truncated > x ? truncated - 1 : truncated;
+}
+
 // Smooth value noise in 0..1. A period > 0 wraps x, for texture laid around a circle.
 inline double ValueNoise(double x, double y, std::uint32_t seed, int period = 0)
 {
-    const double fx = std::floor(x);
-    const double fy = std::floor(y);
+    const double fx = FloorOf(x);
+    const double fy = FloorOf(y);
     const auto ix = std::int32_t(fx);
     const auto iy = std::int32_t(fy);
     auto wrap = [period](std::int32_t i) {
-        return period > 0 ? ((i % period) + period) % period : i;
+        if (period <= 0)
+            return i;
+        const std::int32_t r = i % period;
+        return r < 0 ? r + period : r;
     };
     auto fade = [](double t) { return t * t * t * (t * (t * 6 - 15) + 10); };
     const double u = fade(x - fx);

@@ -170,9 +170,14 @@ struct Canvas : Buffer<3>
     }
 };
 
+int GaussianReach(double sigma)
+{
+    return std::max(1, int(std::ceil(sigma * 3)));
+}
+
 std::vector<float> GaussianKernel(double sigma)
 {
-    const int reach = std::max(1, int(std::ceil(sigma * 3)));
+    const int reach = GaussianReach(sigma);
     std::vector<float> kernel(std::size_t(2 * reach + 1));
     double sum = 0;
     for (int i = -reach; i <= reach; ++i)
@@ -182,102 +187,136 @@ std::vector<float> GaussianKernel(double sigma)
     return kernel;
 }
 
-// The narrow soft focus. Edges repeat the border pixel; `scratch` is a canvas
-// of the same size to work in.
-void GaussianBlur(Canvas &canvas, Canvas &scratch, double sigmaX, double sigmaY)
+// A row of a canvas with `reach` copies of its border pixels on either side,
+// so that the blurs read past its ends without a test per tap.
+void PadRow(const float *row, int width, int reach, std::vector<float> &padded)
+{
+    padded.resize(std::size_t(width + 2 * reach) * 3);
+    float *to = padded.data();
+    for (int i = 0; i < reach; ++i, to += 3)
+        std::copy_n(row, 3, to);
+    to = std::copy_n(row, std::size_t(width) * 3, to);
+    for (int i = 0; i < reach; ++i, to += 3)
+        std::copy_n(row + std::size_t(width - 1) * 3, 3, to);
+}
+
+// The narrow soft focus of `canvas` into `out`, over the pixels of `area`;
+// each is the sum of its taps in one order, wherever the area lies. Edges
+// repeat the border pixel; `scratch` is a canvas of the same size to work in.
+void GaussianBlur(const Canvas &canvas, Canvas &out, Canvas &scratch, double sigmaX,
+                  double sigmaY, const QRect &area)
 {
     const int width = canvas.width;
     const int height = canvas.height;
-    const std::vector<float> across = GaussianKernel(sigmaX);
-    const int reachX = int(across.size() / 2);
-    for (int y = 0; y < height; ++y) {
-        const float *in = canvas.row(y);
-        float *out = scratch.row(y);
-        for (int x = 0; x < width; ++x) {
-            float acc[3] = {0, 0, 0};
-            for (int k = -reachX; k <= reachX; ++k) {
-                const float *from = in + std::size_t(std::clamp(x + k, 0, width - 1)) * 3;
-                const float weight = across[std::size_t(k + reachX)];
-                for (int c = 0; c < 3; ++c)
-                    acc[c] += from[c] * weight;
-            }
-            for (int c = 0; c < 3; ++c)
-                out[std::size_t(x) * 3 + std::size_t(c)] = acc[c];
-        }
-    }
     const std::vector<float> down = GaussianKernel(sigmaY);
     const int reachY = int(down.size() / 2);
-    const std::size_t rowLength = std::size_t(width) * 3;
-    for (int y = 0; y < height; ++y) {
-        float *out = canvas.row(y);
-        std::fill(out, out + rowLength, 0.0f);
+    const std::vector<float> across = GaussianKernel(sigmaX);
+    const int reachX = int(across.size() / 2);
+    const std::size_t from = std::size_t(area.left()) * 3;
+    const std::size_t length = std::size_t(area.width()) * 3;
+
+    std::vector<float> line;
+    const int firstRow = std::max(0, area.top() - reachY);
+    const int lastRow = std::min(height - 1, area.bottom() + reachY);
+    for (int y = firstRow; y <= lastRow; ++y) {
+        PadRow(canvas.row(y), width, reachX, line);
+        float *__restrict to = scratch.row(y) + from;
+        std::fill_n(to, length, 0.0f);
+        for (std::size_t k = 0; k < across.size(); ++k) {
+            const float *__restrict in = line.data() + from + k * 3;
+            const float weight = across[k];
+            for (std::size_t i = 0; i < length; ++i)
+                to[i] += in[i] * weight;
+        }
+    }
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        float *__restrict to = out.row(y) + from;
+        std::fill_n(to, length, 0.0f);
         for (int k = -reachY; k <= reachY; ++k) {
-            const float *in = scratch.row(std::clamp(y + k, 0, height - 1));
+            const float *__restrict in = scratch.row(std::clamp(y + k, 0, height - 1)) + from;
             const float weight = down[std::size_t(k + reachY)];
-            for (std::size_t i = 0; i < rowLength; ++i)
-                out[i] += in[i] * weight;
+            for (std::size_t i = 0; i < length; ++i)
+                to[i] += in[i] * weight;
         }
     }
 }
 
 // Three box blurs in a row come close to a Gaussian and cost the same for any
-// width: the wide haze. Running sums; edges repeat the border pixel.
-void WideBlur(Canvas &canvas, Canvas &scratch, double sigmaX, double sigmaY)
+// width: the wide haze. Running sums, each from its row's or column's start,
+// so a pixel comes out the same whichever rows and columns are worked; edges
+// repeat the border pixel.
+int BoxReach(double sigma)
 {
     // Three boxes of 2 * reach + 1 pixels have a variance of reach * (reach + 1).
-    auto reachFor = [](double sigma) {
-        return std::max(0, int(std::lround((std::sqrt(1 + 4 * sigma * sigma) - 1) / 2)));
-    };
-    const int width = canvas.width;
-    const int height = canvas.height;
-    const std::size_t rowLength = std::size_t(width) * 3;
+    return std::max(0, int(std::lround((std::sqrt(1 + 4 * sigma * sigma) - 1) / 2)));
+}
 
-    const int reachX = reachFor(sigmaX);
-    if (reachX > 0) {
-        const double scale = 1.0 / (2 * reachX + 1);
-        std::vector<float> line(rowLength);
-        for (int pass = 0; pass < 3; ++pass) {
-            for (int y = 0; y < height; ++y) {
-                float *row = canvas.row(y);
-                std::copy(row, row + rowLength, line.begin());
+// The three passes along the rows from `first` to `last`.
+void WideBlurRows(Canvas &canvas, int first, int last, int reach)
+{
+    if (reach == 0)
+        return;
+    const int width = canvas.width;
+    const double scale = 1.0 / (2 * reach + 1);
+    std::vector<float> line;
+    for (int pass = 0; pass < 3; ++pass) {
+        for (int y = first; y <= last; ++y) {
+            float *row = canvas.row(y);
+            PadRow(row, width, reach + 1, line);
+            // Pixel x of the row is at x + reach + 1 of the line.
+            const float *leaving = line.data() + 3;
+            const float *adding = leaving + std::size_t(2 * reach + 1) * 3;
+            double sum[3] = {0, 0, 0};
+            for (int k = 0; k <= 2 * reach; ++k) {
+                for (std::size_t c = 0; c < 3; ++c)
+                    sum[c] += double(leaving[std::size_t(k) * 3 + c]);
+            }
+            for (int x = 0; x < width; ++x, leaving += 3, adding += 3) {
                 for (std::size_t c = 0; c < 3; ++c) {
-                    auto value = [&](int x) {
-                        return double(line[std::size_t(std::clamp(x, 0, width - 1)) * 3 + c]);
-                    };
-                    double sum = 0;
-                    for (int k = -reachX; k <= reachX; ++k)
-                        sum += value(k);
-                    for (int x = 0; x < width; ++x) {
-                        row[std::size_t(x) * 3 + c] = float(sum * scale);
-                        sum += value(x + reachX + 1) - value(x - reachX);
-                    }
+                    row[std::size_t(x) * 3 + c] = float(sum[c] * scale);
+                    sum[c] += double(adding[c]) - double(leaving[c]);
                 }
             }
         }
     }
+}
 
-    const int reachY = reachFor(sigmaY);
-    if (reachY > 0) {
-        const double scale = 1.0 / (2 * reachY + 1);
-        std::vector<double> sum(rowLength);
-        for (int pass = 0; pass < 3; ++pass) {
-            std::fill(sum.begin(), sum.end(), 0.0);
-            for (int k = -reachY; k <= reachY; ++k) {
-                const float *in = canvas.row(std::clamp(k, 0, height - 1));
-                for (std::size_t i = 0; i < rowLength; ++i)
-                    sum[i] += in[i];
-            }
-            for (int y = 0; y < height; ++y) {
-                float *out = scratch.row(y);
-                const float *adding = canvas.row(std::min(y + reachY + 1, height - 1));
-                const float *leaving = canvas.row(std::max(y - reachY, 0));
-                for (std::size_t i = 0; i < rowLength; ++i) {
-                    out[i] = float(sum[i] * scale);
-                    sum[i] += double(adding[i]) - double(leaving[i]);
-                }
-            }
-            std::swap(canvas.values, scratch.values);
+// The three passes down the columns from `first` to `last`, from `canvas`
+// into `out`.
+void WideBlurColumns(const Canvas &canvas, Canvas &out, Canvas &scratch, int first, int last,
+                     int reach)
+{
+    const int height = canvas.height;
+    const std::size_t from = std::size_t(first) * 3;
+    const std::size_t length = std::size_t(last - first + 1) * 3;
+    if (reach == 0) {
+        for (int y = 0; y < height; ++y)
+            std::copy_n(canvas.row(y) + from, length, out.row(y) + from);
+        return;
+    }
+    const double scale = 1.0 / (2 * reach + 1);
+    std::vector<double> sum(length);
+    const Canvas *in = &canvas;
+    for (int pass = 0; pass < 3; ++pass) {
+        // Ends in `out`: the first and last pass write there, the middle one in scratch.
+        Canvas &to = pass == 1 ? scratch : out;
+        std::fill(sum.begin(), sum.end(), 0.0);
+        for (int k = -reach; k <= reach; ++k) {
+            const float *row = in->row(std::clamp(k, 0, height - 1)) + from;
+            for (std::size_t i = 0; i < length; ++i)
+                sum[i] += row[i];
         }
+        for (int y = 0; y < height; ++y) {
+            float *__restrict written = to.row(y) + from;
+            const float *__restrict adding = in->row(std::min(y + reach + 1, height - 1)) + from;
+            const float *__restrict leaving = in->row(std::max(y - reach, 0)) + from;
+            double *__restrict sums = sum.data();
+            for (std::size_t i = 0; i < length; ++i) {
+                written[i] = float(sums[i] * scale);
+                sums[i] += double(adding[i]) - double(leaving[i]);
+            }
+        }
+        in = &to;
     }
 }
 
@@ -412,11 +451,19 @@ struct SlitLampCamera::Backdrop
 
     Frame frame;
     Canvas bare;  // the eye as it would look without a lens
-    Canvas eye;   // what the eye reflects: pupil, iris, sclera
+    Canvas eye;   // what the eye reflects: pupil, iris, sclera; nothing under a lid
     Canvas grain; // sensor noise, in steps of the 8-bit output
-    // Working space, kept between photographs.
+    // The last photograph, kept so that the next one works only where a lens
+    // changes it: its light (the bare eye's outside `lens`), the haze's passes
+    // along the rows (the bare eye's outside the rows of `lens`), and the
+    // image (the bare eye's outside the reach of both blurs around `lens`).
     Canvas canvas;
+    Canvas rows;
+    QImage image;
+    QRect lens; // pixels; empty before the first photograph
+    // Working space.
     Canvas sharp;
+    Canvas haze;
     Canvas scratch;
 };
 
@@ -426,7 +473,9 @@ SlitLampCamera::Backdrop::Backdrop(QSize size)
     , eye(size)
     , grain(size)
     , canvas(size)
+    , rows(size)
     , sharp(size)
+    , haze(size)
     , scratch(size)
 {
     const unsigned grainSeed = 7919 * EyeSeed + 11;
@@ -434,7 +483,8 @@ SlitLampCamera::Backdrop::Backdrop(QSize size)
         for (int x = 0; x < size.width(); ++x) {
             const QPointF p = frame.toMm(x, y);
             const Surround around = SurroundAt(frame, p);
-            const Rgb reflects = EyeColour(frame, p);
+            // A lid hides the eye wholly: no film over it shows either.
+            const Rgb reflects = around.lid < 1 ? EyeColour(frame, p) : Rgb{};
             eye.set(x, y, reflects);
             bare.set(x, y, Mix(Shade(reflects, Glow(EyeFilm + around.prisms)) * around.light,
                                around.lidColour, around.lid));
@@ -456,25 +506,34 @@ QImage SlitLampCamera::photograph(const TearLayer &tears, QSize size)
     Backdrop &b = *m_backdrop;
     const Frame &frame = b.frame;
     const FitModel &fit = tears.model();
-    const int width = size.width();
-    const int height = size.height();
+    const QRect whole(QPoint(0, 0), size);
 
-    // Only the lens, its meniscus and the reflex on it differ from the bare eye.
-    b.canvas.copyFrom(b.bare);
     const double lensRadius = fit.lens.radius();
     const double reach = lensRadius + 6 * fit.meniscus;
+    const QPointF from = PictureAt(fit.lensCentre - QPointF(reach, reach), size);
+    const QPointF to = PictureAt(fit.lensCentre + QPointF(reach, reach), size);
+    const QRect lens = QRect(QPoint(int(std::floor(from.x())), int(std::floor(from.y()))),
+                             QPoint(int(std::ceil(to.x())), int(std::ceil(to.y()))))
+                           .intersected(whole);
+    // Where this photograph may differ from the last: its lens and the last one.
+    const bool first = b.image.isNull();
+    const QRect changed = first ? whole : lens.united(b.lens);
+
+    // Only the lens, its meniscus and the reflex on it differ from the bare eye.
+    if (first) {
+        b.canvas.copyFrom(b.bare);
+    } else {
+        for (int y = b.lens.top(); y <= b.lens.bottom(); ++y)
+            std::copy_n(b.bare.at(b.lens.left(), y), std::size_t(b.lens.width()) * 3,
+                        b.canvas.at(b.lens.left(), y));
+    }
+    b.lens = lens;
     // Features finer than a pixel are drawn a pixel wide, so that a small
     // picture neither loses them nor shows them as dots.
     const double edgeLine = std::max(0.025, 0.6 * frame.pixel);
     const double reflexSize = std::max(0.075, frame.pixel);
-    const QPointF from = PictureAt(fit.lensCentre - QPointF(reach, reach), size);
-    const QPointF to = PictureAt(fit.lensCentre + QPointF(reach, reach), size);
-    const int left = std::max(0, int(std::floor(from.x())));
-    const int right = std::min(width - 1, int(std::ceil(to.x())));
-    const int top = std::max(0, int(std::floor(from.y())));
-    const int bottom = std::min(height - 1, int(std::ceil(to.y())));
-    for (int y = top; y <= bottom; ++y) {
-        for (int x = left; x <= right; ++x) {
+    for (int y = lens.top(); y <= lens.bottom(); ++y) {
+        for (int x = lens.left(); x <= lens.right(); ++x) {
             const QPointF p = frame.toMm(x, y);
             const QPointF q = p - fit.lensCentre;
             const double rho = Length(q);
@@ -501,21 +560,32 @@ QImage SlitLampCamera::photograph(const TearLayer &tears, QSize size)
         }
     }
 
-    // Soft focus, and a faint haze of scattered light around bright areas.
-    b.sharp.copyFrom(b.canvas);
-    GaussianBlur(b.sharp, b.scratch, FocusBlur * frame.pixelsPerMm.x(),
-                 FocusBlur * frame.pixelsPerMm.y());
-    Canvas &haze = b.canvas;
-    WideBlur(haze, b.scratch, HazeBlur * frame.pixelsPerMm.x(), HazeBlur * frame.pixelsPerMm.y());
+    // Soft focus, and a faint haze of scattered light around bright areas,
+    // wherever either reaches from what changed.
+    const double focusX = FocusBlur * frame.pixelsPerMm.x();
+    const double focusY = FocusBlur * frame.pixelsPerMm.y();
+    const int hazeX = BoxReach(HazeBlur * frame.pixelsPerMm.x());
+    const int hazeY = BoxReach(HazeBlur * frame.pixelsPerMm.y());
+    const int spreadX = std::max(GaussianReach(focusX), 3 * hazeX);
+    const int spreadY = std::max(GaussianReach(focusY), 3 * hazeY);
+    const QRect area = changed.adjusted(-spreadX, -spreadY, spreadX, spreadY).intersected(whole);
+    if (area.isEmpty())
+        return b.image;
+    GaussianBlur(b.canvas, b.sharp, b.scratch, focusX, focusY, area);
+    for (int y = changed.top(); y <= changed.bottom(); ++y)
+        std::copy_n(b.canvas.row(y), std::size_t(size.width()) * 3, b.rows.row(y));
+    WideBlurRows(b.rows, changed.top(), changed.bottom(), hazeX);
+    WideBlurColumns(b.rows, b.haze, b.scratch, area.left(), area.right(), hazeY);
 
     static const Encoder encode;
-    QImage image(size, QImage::Format_RGB32);
-    for (int y = 0; y < height; ++y) {
-        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+    if (first)
+        b.image = QImage(size, QImage::Format_RGB32);
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(b.image.scanLine(y));
         const float *sharp = b.sharp.row(y);
-        const float *scattered = haze.row(y);
+        const float *scattered = b.haze.row(y);
         const float *noise = b.grain.row(y);
-        for (int x = 0; x < width; ++x) {
+        for (int x = area.left(); x <= area.right(); ++x) {
             int channels[3];
             for (std::size_t c = 0; c < 3; ++c) {
                 const std::size_t k = std::size_t(x) * 3 + c;
@@ -525,7 +595,7 @@ QImage SlitLampCamera::photograph(const TearLayer &tears, QSize size)
             line[x] = qRgb(channels[0], channels[1], channels[2]);
         }
     }
-    return image;
+    return b.image;
 }
 
 QPointF PictureAt(QPointF fromApex, QSize size)

@@ -2,6 +2,7 @@
 # Runs one test program on a real X server of its own (Xvfb) with a window
 # manager (openbox), for the behaviours that the offscreen platform does not
 # have: window activation, focus after a message box, access keys, placement.
+# The screen is 1280 x 1024 unless ZARNU_TEST_SCREEN gives another (1366x768).
 # The program gets a D-Bus session bus of its own too, so that what it meets
 # there does not depend on the machine (see the end).
 set -euo pipefail
@@ -11,7 +12,7 @@ shift
 
 # Xvfb picks a free display itself and writes its number to the descriptor.
 exec {display_fd}<> <(:)
-Xvfb -displayfd "$display_fd" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+Xvfb -displayfd "$display_fd" -screen 0 "${ZARNU_TEST_SCREEN:-1280x1024}x24" -nolisten tcp >/dev/null 2>&1 &
 xvfb_pid=$!
 read -r -t 10 display_number <&"$display_fd" || { echo "Xvfb did not start" >&2; exit 1; }
 export DISPLAY=":$display_number"

@@ -10,6 +10,7 @@ namespace {
 // (3732 x 2532 twips), the larger of the two picture windows', and stretched
 // to fill it the same way: the two compare at a glance.
 constexpr Twips PictureSize{0, 0, 3732, 2532};
+constexpr Twips CompactPictureSize{0, 0, PictureSize.width * 2 / 3, PictureSize.height * 2 / 3};
 
 } // namespace
 
@@ -20,6 +21,16 @@ PredictedPicture::PredictedPicture(QWidget *parent) : QWidget(parent)
     setAccessibleName(QStringLiteral("Predicted fluorescein pattern"));
     setAccessibleDescription(QStringLiteral("Rendered from the model of the tear layer for this "
                                             "trial lens on this cornea; not a photograph"));
+}
+
+void PredictedPicture::setCompact(bool compact)
+{
+    setFixedSize(sizeFor(compact));
+}
+
+QSize PredictedPicture::sizeFor(bool compact)
+{
+    return TwipsToPixels(compact ? CompactPictureSize : PictureSize).size();
 }
 
 void PredictedPicture::setPrediction(std::optional<PredictedFit> prediction)

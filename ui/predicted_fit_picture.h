@@ -19,6 +19,11 @@ public:
 
     void setPrediction(std::optional<PredictedFit> prediction);
 
+    // As large as the peripheral fit window's photographs, or two thirds of
+    // that: the least at which the pattern still reads beside them.
+    void setCompact(bool compact);
+    static QSize sizeFor(bool compact);
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 

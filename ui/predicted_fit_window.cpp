@@ -18,13 +18,28 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QStackedLayout>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <QWindow>
+
+#include <algorithm>
 
 namespace {
 
 constexpr int PlotHeight = 150;
+constexpr int CompactPlotHeight = 120;
 constexpr int TextColumnWidth = 250; // pixels
+// Compact, the window fits beside a central fit window placed in the middle
+// of a 1280 x 1024 screen.
+constexpr int CompactTextColumnWidth = 210;
+
+// Whether the practitioner unfolded the model's assumptions in a compact
+// window: the next compact window shows them the same way, for this run.
+bool &assumptionsUnfolded()
+{
+    static bool unfolded = false;
+    return unfolded;
+}
 
 QLabel *textLabel(const QString &text, FontCategory font, QWidget *parent)
 {
@@ -34,6 +49,17 @@ QLabel *textLabel(const QString &text, FontCategory font, QWidget *parent)
     label->setFont(FontFor(font));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return label;
+}
+
+// A layout caches its size until told otherwise, and tells only the layouts
+// above it: the columns' hints must be fresh to measure an arrangement.
+void invalidateLayouts(QLayout *layout)
+{
+    for (int i = 0; i < layout->count(); ++i) {
+        if (QLayout *inner = layout->itemAt(i)->layout())
+            invalidateLayouts(inner);
+    }
+    layout->invalidate();
 }
 
 // The picture or the reasons for none, no larger than they are: a layout
@@ -68,11 +94,9 @@ PredictedFitWindow::PredictedFitWindow(const PredictionInput &input, const Fitti
 
     m_picture->setObjectName(QStringLiteral("picture"));
     m_problem->setObjectName(QStringLiteral("problem"));
-    m_problem->setFixedSize(m_picture->size());
     m_problem->setAlignment(Qt::AlignCenter);
     m_problem->setFrameShape(QFrame::StyledPanel);
     m_plot->setObjectName(QStringLiteral("plot"));
-    m_plot->setFixedSize(m_picture->width(), PlotHeight);
     m_lens->setObjectName(QStringLiteral("lens"));
     m_figures->setObjectName(QStringLiteral("figures"));
     m_figures->setAccessibleDescription(QStringLiteral("Predicted figures"));
@@ -98,6 +122,7 @@ PredictedFitWindow::PredictedFitWindow(const PredictionInput &input, const Fitti
     columns->addLayout(pictureColumn());
     columns->addSpacing(6);
     columns->addLayout(textColumn());
+    arrange(Arrangement::Full);
 
     // Once every control is there: the menu serves them all.
     auto *menu = new WindowMenu(this, record);
@@ -109,24 +134,22 @@ PredictedFitWindow::PredictedFitWindow(const PredictionInput &input, const Fitti
 
     refresh();
 
-    connect(qApp, &QGuiApplication::focusWindowChanged, this,
-            [this] { keepInViewOfModalWindow(); });
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this] { stayOutOfTheWay(); });
 }
 
 // A heading that tells a prediction from the reference photographs, the
 // picture (or why there is none), and the film along the meridians.
 QLayout *PredictedFitWindow::pictureColumn()
 {
-    auto *heading = textLabel(QStringLiteral("Model prediction for this trial lens on this "
-                                             "cornea: not a reference photograph"),
-                              FontCategory::Bold, this);
-    heading->setFixedWidth(m_picture->width());
+    m_pictureHeading = textLabel(QStringLiteral("Model prediction for this trial lens on this "
+                                                "cornea: not a reference photograph"),
+                                 FontCategory::Bold, this);
     m_pictureOrProblem = new PictureOrProblem;
     m_pictureOrProblem->addWidget(m_picture);
     m_pictureOrProblem->addWidget(m_problem);
 
     auto *column = new QVBoxLayout;
-    column->addWidget(heading);
+    column->addWidget(m_pictureHeading);
     column->addLayout(m_pictureOrProblem);
     column->addWidget(m_plot);
     column->addStretch();
@@ -163,17 +186,41 @@ QLayout *PredictedFitWindow::textColumn()
                                                "eye and the reference photographs."),
                                 FontCategory::Bold, this);
     for (QLabel *label : {m_lens, m_figures, assumptions, modelOnly})
-        label->setFixedWidth(TextColumnWidth);
+        m_textColumn.push_back(label);
+
+    // In full under their heading; folded in a compact window, as the
+    // practitioner last left them.
+    m_assumptionsHeading = textLabel(QStringLiteral("What the model assumes"), FontCategory::Bold,
+                                     this);
+    m_assumptionsToggle = new QToolButton(this);
+    m_assumptionsToggle->setObjectName(QStringLiteral("modelAssumptions"));
+    m_assumptionsToggle->setText(QStringLiteral("Model assumptions"));
+    m_assumptionsToggle->setFont(FontFor(FontCategory::Bold));
+    m_assumptionsToggle->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    m_assumptionsToggle->setAutoRaise(true);
+    m_assumptionsToggle->setCheckable(true);
+    m_assumptionsToggle->setChecked(assumptionsUnfolded());
+    m_assumptionsToggle->setArrowType(assumptionsUnfolded() ? Qt::DownArrow : Qt::RightArrow);
+    connect(m_assumptionsToggle, &QToolButton::toggled, this, [this](bool unfolded) {
+        assumptionsUnfolded() = unfolded;
+        m_assumptionsToggle->setArrowType(unfolded ? Qt::DownArrow : Qt::RightArrow);
+        placeAgain(frameGeometry().topLeft());
+    });
+    m_assumptions = new QWidget(this);
+    m_assumptions->setObjectName(QStringLiteral("assumptions"));
+    auto *assumed = new QVBoxLayout(m_assumptions);
+    assumed->setContentsMargins(0, 0, 0, 0);
+    assumed->addWidget(assumptions);
+    assumed->addLayout(grades);
 
     auto *column = new QVBoxLayout;
     column->addWidget(meridianChoice());
     column->addWidget(m_lens);
     column->addWidget(m_figures);
     column->addSpacing(6);
-    column->addWidget(textLabel(QStringLiteral("What the model assumes"), FontCategory::Bold,
-                                this));
-    column->addWidget(assumptions);
-    column->addLayout(grades);
+    column->addWidget(m_assumptionsHeading);
+    column->addWidget(m_assumptionsToggle);
+    column->addWidget(m_assumptions);
     column->addWidget(modelOnly);
     column->addStretch();
     return column;
@@ -185,7 +232,7 @@ QWidget *PredictedFitWindow::meridianChoice()
     auto *choice = new QGroupBox(QStringLiteral("Steeper meridian"), this);
     choice->setObjectName(QStringLiteral("steepMeridian"));
     choice->setFlat(true);
-    choice->setFixedWidth(TextColumnWidth);
+    m_textColumn.push_back(choice);
     auto *options = new QVBoxLayout(choice);
     options->setContentsMargins(0, 0, 0, 0);
     options->setSpacing(0);
@@ -284,6 +331,85 @@ void PredictedFitWindow::setGradeMarked(std::optional<int> index)
     }
 }
 
+void PredictedFitWindow::arrange(Arrangement arrangement)
+{
+    m_arrangement = arrangement;
+    const bool compact = arrangement == Arrangement::Compact;
+    m_picture->setCompact(compact);
+    // The plot keeps room for its texts: no narrower than they need.
+    const QSize plot = compact ? m_plot->minimumSizeHint().expandedTo(
+                                     QSize(m_picture->width(), CompactPlotHeight))
+                               : QSize(m_picture->width(), PlotHeight);
+    m_plot->setFixedSize(plot);
+    m_pictureHeading->setFixedWidth(plot.width());
+    // The reasons for no picture take the whole width of the column, and the
+    // full picture's height: compact, the text column is taller anyway.
+    m_problem->setFixedSize(plot.width(), PredictedPicture::sizeFor(false).height());
+    for (QWidget *widget : m_textColumn)
+        widget->setFixedWidth(compact ? CompactTextColumnWidth : TextColumnWidth);
+    m_assumptionsHeading->setVisible(!compact);
+    m_assumptionsToggle->setVisible(compact);
+    m_assumptions->setVisible(!compact || assumptionsUnfolded());
+    invalidateLayouts(layout());
+}
+
+QSize PredictedFitWindow::sizeIn(Arrangement arrangement)
+{
+    const Arrangement current = m_arrangement;
+    arrange(arrangement);
+    const QSize size = layout()->totalSizeHint();
+    arrange(current);
+    // Showing a control lays out a visible window at once: back to its own size.
+    layout()->activate();
+    return size;
+}
+
+void PredictedFitWindow::place(QPoint preferred, const QRect &screen, QSize frameGrowth,
+                               QPoint clientOffset)
+{
+    const Placement placement =
+        PlacePredictedFit(sizeIn(Arrangement::Full) + frameGrowth,
+                          sizeIn(Arrangement::Compact) + frameGrowth, preferred,
+                          WindowsAroundOf(this), screen);
+    arrange(placement.arrangement);
+    layout()->activate();
+    m_placedSize = size();
+    setGeometry(QRect(placement.frame + clientOffset, size()));
+}
+
+void PredictedFitWindow::placeAgain(QPoint preferred)
+{
+    place(preferred, screen()->availableGeometry(), frameGeometry().size() - size(),
+          geometry().topLeft() - frameGeometry().topLeft());
+}
+
+bool PredictedFitWindow::inTheWay() const
+{
+    const QRect frame = frameGeometry();
+    const WindowsAround around = WindowsAroundOf(this);
+    return !screen()->availableGeometry().contains(frame)
+           || std::any_of(around.neverCover.begin(), around.neverCover.end(),
+                          [&frame](const QRect &window) { return window.intersects(frame); });
+}
+
+// A longer text makes the window taller: where that puts it in the way or
+// past the screen's edge, it takes another place.
+void PredictedFitWindow::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    // Measuring an arrangement passes through other sizes and comes back;
+    // where no place is clear, the one taken stays.
+    if (isVisible()) {
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (isVisible() && size() != m_placedSize && inTheWay())
+                    placeAgain(frameGeometry().topLeft());
+            },
+            Qt::QueuedConnection);
+    }
+}
+
 void PredictedFitWindow::showBesideOwner()
 {
     if (isVisible()) {
@@ -296,36 +422,38 @@ void PredictedFitWindow::showBesideOwner()
     // Until then Qt places the client area, not the frame.
     QWidget *owner = parentWidget();
     const QRect ownerFrame = owner->frameGeometry();
-    const QPoint clientOffset = owner->geometry().topLeft() - ownerFrame.topLeft();
-    const QSize frameGrowth = ownerFrame.size() - owner->size();
-    adjustSize();
-    const QPoint frame = PlaceNear(size() + frameGrowth, ownerFrame.topRight() + QPoint(1, 0),
-                                   otherWindows(), owner->screen()->availableGeometry());
-    setGeometry(QRect(frame + clientOffset, size()));
+    place(ownerFrame.topRight() + QPoint(1, 0), owner->screen()->availableGeometry(),
+          ownerFrame.size() - owner->size(), owner->geometry().topLeft() - ownerFrame.topLeft());
     show();
     raise();
     activateWindow();
     readingLine()->setFocus(Qt::OtherFocusReason);
 }
 
-QList<QRect> PredictedFitWindow::otherWindows() const
-{
-    return VisibleWindowFrames(this);
-}
-
 // A window that waits for an answer, a picture window above all, must not be
-// hidden behind this one, nor hide it: where the screen has room, this one
-// moves the least it can to cover none of the program's windows. Clear of it,
-// it comes above the windows it blocks (the central fit window the
-// practitioner last worked in may have covered part of it), never above it.
-void PredictedFitWindow::keepInViewOfModalWindow()
+// hidden behind this one, nor hide it: where it comes over this one, this one
+// moves the least it can, compact if it must. Clear of it, it comes above the
+// windows it blocks (the central fit window the practitioner last worked in
+// may have covered part of it), never above it. Once answered, a compact
+// window takes its full size again where that covers nothing.
+void PredictedFitWindow::stayOutOfTheWay()
 {
-    QWidget *modal = QApplication::activeModalWidget();
-    if (!isVisible() || !modal || modal == this)
+    if (!isVisible())
         return;
-    if (frameGeometry().intersects(modal->frameGeometry()))
-        move(PlaceNear(frameGeometry().size(), frameGeometry().topLeft(), otherWindows(),
-                       modal->screen()->availableGeometry()));
-    if (!frameGeometry().intersects(modal->frameGeometry()))
-        raise();
+    QWidget *modal = QApplication::activeModalWidget();
+    if (modal) {
+        if (inTheWay())
+            placeAgain(frameGeometry().topLeft());
+        if (!frameGeometry().intersects(modal->frameGeometry()))
+            raise();
+    } else if (m_arrangement == Arrangement::Compact) {
+        const QSize frameGrowth = frameGeometry().size() - size();
+        const Placement full =
+            PlacePredictedFit(sizeIn(Arrangement::Full) + frameGrowth,
+                              sizeIn(Arrangement::Compact) + frameGrowth,
+                              frameGeometry().topLeft(), WindowsAroundOf(this),
+                              screen()->availableGeometry());
+        if (full.arrangement == Arrangement::Full)
+            placeAgain(frameGeometry().topLeft());
+    }
 }

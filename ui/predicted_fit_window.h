@@ -13,6 +13,7 @@
 // picture. A burst of changes is served by one prediction.
 
 #include "ui/predicted_fit_input.h"
+#include "ui/predicted_fit_placement.h"
 
 #include <QList>
 #include <QRect>
@@ -20,6 +21,7 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 class FilmPlot;
 class PredictedPicture;
@@ -27,6 +29,7 @@ class QAction;
 class QLabel;
 class QLayout;
 class QStackedLayout;
+class QToolButton;
 
 class PredictedFitWindow : public QWidget
 {
@@ -46,6 +49,11 @@ public:
     // if the screen has room, or brings it back to the front.
     void showBesideOwner();
 
+    Arrangement arrangement() const { return m_arrangement; }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 signals:
     // The window shows the prediction, or the reason for none, of the last input.
     void refreshed();
@@ -57,9 +65,20 @@ private:
     void refresh();
     // The figures, or the reasons there are none.
     QLabel *readingLine() const;
-    void keepInViewOfModalWindow();
-    QList<QRect> otherWindows() const;
     void setGradeMarked(std::optional<int> index);
+    // Sizes the picture, the plot and the assumptions for `arrangement`; the
+    // window takes its size from them at the next layout.
+    void arrange(Arrangement arrangement);
+    // The client size of an arrangement, the window left as it was.
+    QSize sizeIn(Arrangement arrangement);
+    // Places the frame by PlacePredictedFit from `preferred` on `screen`;
+    // the frame is `frameGrowth` larger than the client area, which lies
+    // `clientOffset` inside it.
+    void place(QPoint preferred, const QRect &screen, QSize frameGrowth, QPoint clientOffset);
+    void placeAgain(QPoint preferred);
+    void stayOutOfTheWay();
+    // Over a window never to cover, or past the screen's edge.
+    bool inTheWay() const;
 
     PredictionInput m_input;
     SteepMeridian m_steepMeridian = SteepMeridian::Vertical;
@@ -72,5 +91,12 @@ private:
     QLabel *m_figures;
     std::array<QLabel *, 5> m_gradeNames;
     std::array<QLabel *, 5> m_gradeLifts;
+    Arrangement m_arrangement = Arrangement::Full;
+    QSize m_placedSize; // the client size at the last placement
+    QLabel *m_pictureHeading;
+    QLabel *m_assumptionsHeading;
+    QToolButton *m_assumptionsToggle;
+    QWidget *m_assumptions;
+    std::vector<QWidget *> m_textColumn; // as wide as the column
     QAction *m_copyFigures;
 };

@@ -6,7 +6,6 @@
 #include "tests/test_support.h"
 #include "tests/ui/gui_support.h"
 #include "ui/film_plot.h"
-#include "ui/predicted_fit_placement.h"
 #include "ui/predicted_fit_text.h"
 #include "ui/predicted_fit_window.h"
 #include "fluorescein/reference_scenes.h"
@@ -49,8 +48,6 @@ private slots:
     void verdictOnTheGuidesLenses();
     void storedValuesAreSaidInTheFiguresLine();
     void steeperMeridianTurnsTheBand();
-    void placesNearestClearSpot_data();
-    void placesNearestClearSpot();
 
     void followsTheFittingAndChangesNothing();
     void oneBurstOfChangesOnePrediction();
@@ -424,36 +421,6 @@ void tst_PredictedFitWindow::figuresNameTheBearingZones()
                       "clearance 74_\u00b5m (71 to 77 around the edge). Bearing, where the film "
                       "is under 20_\u00b5m: ")
                  + withNbsp(bearing));
-}
-
-void tst_PredictedFitWindow::placesNearestClearSpot_data()
-{
-    QTest::addColumn<QPoint>("preferred");
-    QTest::addColumn<QList<QRect>>("windows");
-    QTest::addColumn<QPoint>("expected");
-
-    // On a 1000 x 800 screen, a window of 300 x 200.
-    const QRect central(100, 100, 300, 400);
-    QTest::newRow("right of its owner")
-        << QPoint(400, 100) << QList<QRect>{central} << QPoint(400, 100);
-    QTest::newRow("slides up to stay on the screen")
-        << QPoint(400, 700) << QList<QRect>{central} << QPoint(400, 600);
-    QTest::newRow("the nearest place clear of a picture window")
-        << QPoint(400, 100) << QList<QRect>{central, QRect(400, 0, 600, 350)}
-        << QPoint(400, 350);
-    QTest::newRow("left when the right is taken")
-        << QPoint(650, 100) << QList<QRect>{QRect(300, 0, 700, 800)} << QPoint(0, 100);
-    QTest::newRow("nowhere clear: the least covered")
-        << QPoint(400, 100) << QList<QRect>{QRect(0, 0, 1000, 790)} << QPoint(400, 600);
-}
-
-void tst_PredictedFitWindow::placesNearestClearSpot()
-{
-    QFETCH(QPoint, preferred);
-    QFETCH(QList<QRect>, windows);
-    QFETCH(QPoint, expected);
-
-    QCOMPARE(PlaceNear(QSize(300, 200), preferred, windows, QRect(0, 0, 1000, 800)), expected);
 }
 
 // Typing, a new grade, Next, a step in the picture window and new K readings
