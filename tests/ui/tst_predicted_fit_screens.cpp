@@ -34,35 +34,6 @@ private:
 
 namespace {
 
-// The share of the window's pixels that the screen shows differently from
-// what the window painted: 0 for a window that nothing covers.
-double coveredShare(QWidget *window)
-{
-    const QImage painted = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QRect at(window->mapToGlobal(QPoint(0, 0)), window->size());
-    const QImage onScreen = window->screen()
-                                ->grabWindow(0, at.x(), at.y(), at.width(), at.height())
-                                .toImage()
-                                .convertToFormat(QImage::Format_RGB32);
-    if (onScreen.size() != painted.size())
-        return 1;
-    qint64 differing = 0;
-    for (int y = 0; y < painted.height(); ++y) {
-        for (int x = 0; x < painted.width(); ++x)
-            differing += painted.pixel(x, y) != onScreen.pixel(x, y);
-    }
-    return double(differing) / (qint64(painted.width()) * painted.height());
-}
-
-QString rectText(const QRect &rect)
-{
-    return QStringLiteral("%1,%2 %3x%4")
-        .arg(rect.x())
-        .arg(rect.y())
-        .arg(rect.width())
-        .arg(rect.height());
-}
-
 QString arrangementText(Arrangement arrangement)
 {
     return arrangement == Arrangement::Full ? QStringLiteral("full") : QStringLiteral("compact");
