@@ -11,6 +11,8 @@
 #include <QAction>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
@@ -30,6 +32,22 @@ constexpr double PixelsPerPoint = 96.0 / 72.0;
 // Arial-metric sans-serif whose widths fit every caption of every table.
 const QString DesignFace = QStringLiteral("MS Sans Serif");
 const QString StandInFace = QStringLiteral("Liberation Sans");
+
+#ifdef Q_OS_WIN
+// Windows has an MS Sans Serif of its own, a bitmap face whose widths are not
+// those the captions were fitted to. The program brings the stand-in face
+// along, in the fonts folder beside it, and uses that everywhere.
+const QString &windowsFace()
+{
+    static const QString face = [] {
+        const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/fonts/");
+        for (const char *file : {"LiberationSans-Regular.ttf", "LiberationSans-Bold.ttf"})
+            QFontDatabase::addApplicationFont(folder + QLatin1String(file));
+        return StandInFace;
+    }();
+    return face;
+}
+#endif
 
 // A label whose text the mouse can select has a context menu of its own.
 QLabel *selectableLabel(QObject *object)
@@ -105,7 +123,11 @@ QFont FontFor(FontCategory category)
         Q_UNREACHABLE();
     }();
 
+#ifdef Q_OS_WIN
+    QFont font(windowsFace());
+#else
     QFont font(DesignFace);
+#endif
     font.setStyleHint(QFont::SansSerif);
     // Pixels rather than points: the layouts are in pixels at 96 dpi on every
     // platform, and so must the text be that fills them.
