@@ -26,17 +26,8 @@ trap 'kill "$xvfb_pid" 2>/dev/null || true' EXIT
 read -r -t 10 display_number <&"$display_fd" || { echo "Xvfb did not start" >&2; exit 1; }
 export DISPLAY=":$display_number"
 
-failed=0
-check() { # description, then the command that must succeed
-    local description=$1
-    shift
-    if "$@"; then
-        echo "ok      $description"
-    else
-        echo "FAILED  $description"
-        failed=1
-    fi
-}
+# shellcheck source=verdicts.sh
+source "$(dirname "$0")/verdicts.sh"
 # Whatever of the program the prefix holds: files and folders by name, and
 # registry keys (written to the .reg files once Wine has ended).
 traces() {
@@ -65,18 +56,41 @@ check "an uninstaller in the list of programs" grep -qF "$uninstall_key" "$WINEP
 echo "        installed: $(du -sh "$folder" | cut -f1) in $(find "$folder" -type f | wc -l) files"
 
 # The installed program, with no DLL folder given: it must find all it needs
-# beside itself. Its first window must appear; its picture is kept.
+# beside itself. Its first window must appear, and the keyboard alone must
+# lead from it to the central fit pictures (the photographs' plugin). Both
+# screens are kept.
 mkdir -p "$shots"
+windows_named() { # caption, count: waits until that many windows show it
+    for _ in $(seq 1 120); do
+        [ "$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | wc -l)" -ge "$2" ] && return 0
+        sleep 0.5
+    done
+    return 1
+}
+screenshot() {
+    sleep 2
+    import -window root "$shots/$1.png"
+    echo "        screenshot: $shots/$1.png"
+}
+keys() { # what a practitioner types, a key or a text at a time
+    for key in "$@"; do
+        case "$key" in
+            +*) xdotool key --delay 100 "${key#+}" ;;
+            *) xdotool type --delay 100 -- "$key" ;;
+        esac
+        sleep 0.5
+    done
+}
 wine --installed "C:\\Program Files\\$name\\zarnu-fitting-guide.exe" &
 program=$!
-window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Fitting guide$' | head -1 || true)
-check "the installed program shows its window" test -n "$window"
-if [ -n "$window" ]; then
-    sleep 2
-    xdotool getwindowgeometry "$window" | sed 's/^/        /'
-    import -window root "$shots/installed-frmPrinc.png"
-    echo "        screenshot: $shots/installed-frmPrinc.png"
-fi
+check "the installed program shows its first window" windows_named 'Fitting guide' 1 &&
+    screenshot installed-frmPrinc
+# Flat and steep K, Ok, Next; power, diameter, edge lift, Next; No.
+keys 7.80 +Tab 7.40 +alt+o +alt+n
+check "Ok and Next open the central fit window" windows_named 'Assess central fit' 1
+keys +Tab -3 +Tab 9.6 +Tab +Down +alt+n +alt+n
+check "Next and No open the central fit pictures" windows_named 'Assess central fit' 2 &&
+    screenshot installed-frmChoose
 "$wineserver" -k 2>/dev/null || true
 wait "$program" || true
 

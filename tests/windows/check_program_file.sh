@@ -9,17 +9,8 @@ readonly exe=$1 name=$2 version=$3
 
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
-failed=0
-check() { # description, then the command that must succeed
-    local description=$1
-    shift
-    if "$@"; then
-        echo "ok      $description"
-    else
-        echo "FAILED  $description"
-        failed=1
-    fi
-}
+# shellcheck source=verdicts.sh
+source "$(dirname "$0")/verdicts.sh"
 
 # The version record (resource type 16). Its strings are UTF-16, each name
 # followed by its value; the fixed part holds the numbers Explorer sorts by.
