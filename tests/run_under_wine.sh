@@ -62,8 +62,9 @@ else
     unset WINEPATH
 fi
 export WINEDEBUG=${WINEDEBUG:--all}
-# No .NET or Internet Explorer engine: Wine would offer to download them.
-export WINEDLLOVERRIDES="mscoree,mshtml="
+# No .NET or Internet Explorer engine: Wine would offer to download them. No
+# menu builder: it would copy Start-menu entries into this machine's menus.
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 
 if [ "$display" -ne 0 ]; then
     export WINEPREFIX=$ZARNU_WINE_PREFIXES/${prefix_name:-display}

@@ -29,10 +29,10 @@ export DISPLAY=":$display_number"
 # shellcheck source=verdicts.sh
 source "$(dirname "$0")/verdicts.sh"
 # Whatever of the program the prefix holds: files and folders by name, and
-# registry keys (written to the .reg files once Wine has ended).
+# registry keys and values (written to the .reg files once Wine has ended).
 traces() {
     find "$WINEPREFIX/drive_c" -iname '*zarnu*' -printf '%P\n' 2>/dev/null
-    grep -ih '^\[.*zarnu' "$WINEPREFIX"/*.reg 2>/dev/null || true
+    grep -ih 'zarnu' "$WINEPREFIX"/*.reg 2>/dev/null || true
 }
 
 # A prefix that an earlier, broken run left dirty is made afresh.
