@@ -125,6 +125,9 @@ QFont FontFor(FontCategory category)
 
 #ifdef Q_OS_WIN
     QFont font(windowsFace());
+    // Glyphs keep their design widths, as on Linux: Windows's full hinting
+    // rounds each glyph wider, and the captions were fitted to those widths.
+    font.setHintingPreference(QFont::PreferVerticalHinting);
 #else
     QFont font(DesignFace);
 #endif
