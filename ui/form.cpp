@@ -9,6 +9,11 @@
 #include <QLabel>
 #include <QPushButton>
 
+#ifdef Q_OS_WIN
+#include <QCoreApplication>
+#include <QFontDatabase>
+#endif
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -22,6 +27,22 @@ constexpr double PixelsPerPoint = 96.0 / 72.0;
 // Arial-metric sans-serif whose widths fit every caption of every table.
 const QString DesignFace = QStringLiteral("MS Sans Serif");
 const QString StandInFace = QStringLiteral("Liberation Sans");
+
+#ifdef Q_OS_WIN
+// Windows has an MS Sans Serif of its own, a bitmap face whose widths are not
+// those the captions were fitted to. The program brings the stand-in face
+// along, in the fonts folder beside it, and uses that everywhere.
+const QString &windowsFace()
+{
+    static const QString face = [] {
+        const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/fonts/");
+        for (const char *file : {"LiberationSans-Regular.ttf", "LiberationSans-Bold.ttf"})
+            QFontDatabase::addApplicationFont(folder + QLatin1String(file));
+        return StandInFace;
+    }();
+    return face;
+}
+#endif
 
 QWidget *createControl(const ControlSpec &row, QWidget *parent)
 {
@@ -89,7 +110,14 @@ QFont FontFor(FontCategory category)
         Q_UNREACHABLE();
     }();
 
+#ifdef Q_OS_WIN
+    QFont font(windowsFace());
+    // Glyphs keep their design widths, as on Linux: Windows's full hinting
+    // rounds each glyph wider, and the captions were fitted to those widths.
+    font.setHintingPreference(QFont::PreferVerticalHinting);
+#else
     QFont font(DesignFace);
+#endif
     font.setStyleHint(QFont::SansSerif);
     // Pixels rather than points: the layouts are in pixels at 96 dpi on every
     // platform, and so must the text be that fills them.

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Compiles the Windows resource script with MinGW's windres, reads the result
-# back, and checks the version record and the icon sizes in it, so that a
-# broken script shows here rather than only in a Windows build.
+# back, and checks the version record, the icon sizes and the manifest in it,
+# so that a broken script shows here rather than only in a Windows build.
 # Usage: check_windows_resource.sh RC_FILE APPLICATION_NAME VERSION
 set -euo pipefail
 readonly rc_file=$1 name=$2 version=$3
@@ -28,5 +28,8 @@ has "ProductName $name" "VALUE \"ProductName\", \"$name\""
 # Group icon entries begin with width and height as octal escapes.
 has "a 16x16 icon" '"\020\020\000\000"'
 has "a 32x32 icon" '"\040\040\000\000"'
+# The manifest: the user's own rights, never an administrator's.
+has "a manifest" '1 24 /* RT_MANIFEST */'
+has "no administrator rights asked" 'requestedExecutionLevel level=""asInvoker""'
 
 exit "$failed"

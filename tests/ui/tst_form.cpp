@@ -55,7 +55,9 @@ void tst_Form::fontCategories_data()
 }
 
 // The design face where it is installed, otherwise the stand-in that the
-// set-up installs; never whatever fontconfig would pick instead.
+// set-up installs; never whatever fontconfig would pick instead. On Windows
+// always the stand-in the program brings: Windows's MS Sans Serif is a
+// bitmap face of other widths.
 void tst_Form::fontCategories()
 {
     QFETCH(FontCategory, category);
@@ -63,9 +65,13 @@ void tst_Form::fontCategories()
     QFETCH(bool, bold);
 
     const QFontInfo face(FontFor(category));
+#ifdef Q_OS_WIN
+    const QString expected = QStringLiteral("Liberation Sans");
+#else
     const QString expected = QFontDatabase::hasFamily(QStringLiteral("MS Sans Serif"))
                                  ? QStringLiteral("MS Sans Serif")
                                  : QStringLiteral("Liberation Sans");
+#endif
     QCOMPARE(face.family(), expected);
     QCOMPARE(face.pixelSize(), pixelSize);
     QCOMPARE(face.bold(), bold);
