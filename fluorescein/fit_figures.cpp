@@ -22,7 +22,7 @@ std::vector<FilmPoint> FilmAlong(const TearLayer &tears, QPointF direction, doub
 
 double EdgeBand(const TearLayer &tears, QPointF direction)
 {
-    static const double half = HalfBrightnessFilm();
+    const double half = HalfBrightnessFilm();
     const double edge = tears.model().lens.radius();
     // Inwards from well beyond the meniscus to the first dark stretch.
     const double step = 0.002;

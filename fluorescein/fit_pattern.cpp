@@ -26,8 +26,7 @@ constexpr double PoolFilm = 45;
 // spherical cornea bears or clears all round, so only toricity parts the two.
 double BandFilm()
 {
-    static const double film = HalfBrightnessFilm();
-    return film;
+    return HalfBrightnessFilm();
 }
 
 // The film under the lens edge, µm. Thinner than where bearing starts, the edge

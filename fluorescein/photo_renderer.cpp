@@ -620,11 +620,15 @@ double FilmBrightness(double micrometres)
 
 double HalfBrightnessFilm()
 {
-    double thin = 0;
-    double thick = 1000;
-    for (int i = 0; i < 50; ++i) {
-        const double middle = (thin + thick) / 2;
-        (FilmBrightness(middle) < 0.5 ? thin : thick) = middle;
-    }
-    return (thin + thick) / 2;
+    // Found once: the camera's response does not change while the program runs.
+    static const double film = [] {
+        double thin = 0;
+        double thick = 1000;
+        for (int i = 0; i < 50; ++i) {
+            const double middle = (thin + thick) / 2;
+            (FilmBrightness(middle) < 0.5 ? thin : thick) = middle;
+        }
+        return (thin + thick) / 2;
+    }();
+    return film;
 }
