@@ -48,6 +48,14 @@ QWidget *focused()
     return QApplication::focusWidget();
 }
 
+// Active as Qt sees it, the focus moved with it. On Windows isActiveWindow()
+// also asks the system, which names the new foreground window while Qt's
+// activation is still in its event queue.
+bool activeInQt(QWidget *window)
+{
+    return window && QApplication::activeWindow() == window;
+}
+
 QString focusedName()
 {
     return focused() ? focused()->objectName() : QStringLiteral("<none>");
@@ -89,7 +97,7 @@ void typeReadingsAndGoOn(const QString &flatK, const QString &steepK)
     press(Qt::Key_O, Qt::AltModifier);
     settle();
     press(Qt::Key_N, Qt::AltModifier);
-    QTRY_VERIFY(openWindow("frmCentral") && openWindow("frmCentral")->isActiveWindow());
+    QTRY_VERIFY(activeInQt(openWindow("frmCentral")));
 }
 
 // Another program's window, such as the patient record the practitioner turns
@@ -366,7 +374,7 @@ void tst_Keyboard::enterAndEscapePressNothing()
     press(Qt::Key_O, Qt::AltModifier);
     settle();
     press(Qt::Key_N, Qt::AltModifier);
-    QTRY_VERIFY(openWindow("frmCentral") && openWindow("frmCentral")->isActiveWindow());
+    QTRY_VERIFY(activeInQt(openWindow("frmCentral")));
     press(Qt::Key_Tab);
     type(QStringLiteral("-3"));
     for (Qt::Key key : {Qt::Key_Return, Qt::Key_Escape})
@@ -525,9 +533,9 @@ void tst_Keyboard::pictureChoiceSurvivesReactivation()
         click(form->findChild<QWidget *>(picture));
         chosenBefore = chosen();
         QVERIFY(other.activate());
-        QTRY_VERIFY(!form->isActiveWindow());
+        QTRY_VERIFY(!activeInQt(form));
         QVERIFY(activateThroughWindowManager(form));
-        QTRY_VERIFY(form->isActiveWindow());
+        QTRY_VERIFY(activeInQt(form));
         QTRY_COMPARE(focusedName(), QStringLiteral("opt(0)"));
         chosenAfter = chosen();
         focusAfter = focusedName();
@@ -589,11 +597,11 @@ void tst_Keyboard::minimisedCentralIsBroughtBack()
     central->showMinimized();
     QTRY_VERIFY(central->isMinimized());
     QVERIFY(activateThroughWindowManager(main));
-    QTRY_VERIFY(main->isActiveWindow());
+    QTRY_VERIFY(activeInQt(main));
     press(Qt::Key_N, Qt::AltModifier);
 
     QTRY_VERIFY(!central->isMinimized());
-    QTRY_VERIFY(central->isActiveWindow());
+    QTRY_VERIFY(activeInQt(central));
     QCOMPARE(openWindow("frmCentral"), central);
     QCOMPARE(controlOf<QLineEdit>("frmCentral", "txtBC")->text(), QStringLiteral("7.6"));
 }
