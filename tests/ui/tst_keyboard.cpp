@@ -107,9 +107,13 @@ class OtherProgram
 public:
     OtherProgram()
     {
+#ifdef Q_OS_WIN
+        m_process.start(QStringLiteral("notepad.exe"), {});
+#else
         m_process.start(QStringLiteral("xmessage"),
                         {QStringLiteral("-name"), Name, QStringLiteral("-geometry"),
                          QStringLiteral("+900+700"), QStringLiteral("Patient record")});
+#endif
     }
     ~OtherProgram()
     {
@@ -119,17 +123,37 @@ public:
     OtherProgram(const OtherProgram &) = delete;
     OtherProgram &operator=(const OtherProgram &) = delete;
 
-    // Activated through the window manager, as a click on it would.
+    // Activated through the window manager, as a click on it would; on
+    // Windows, by a click into it, clear of the program's windows.
     bool activate()
     {
-        return xdotool({QStringLiteral("search"), QStringLiteral("--sync"),
-                        QStringLiteral("--classname"), Name, QStringLiteral("windowactivate"),
-                        QStringLiteral("--sync")});
-    }
-
-    static bool xdotool(const QStringList &arguments)
-    {
-        return QProcess::execute(QStringLiteral("xdotool"), arguments) == 0;
+#ifdef Q_OS_WIN
+        HWND other = nullptr;
+        if (!QTest::qWaitFor([&other] { return (other = FindWindowW(L"Notepad", nullptr)); }))
+            return false;
+        SetWindowPos(other, nullptr, 900, 700, 300, 200, SWP_NOZORDER | SWP_NOACTIVATE);
+        // Into its text: a press on a title bar starts moving the window, and
+        // the other program may still be moving it when the next click comes.
+        RECT text;
+        GetClientRect(other, &text);
+        POINT middle{text.right / 2, text.bottom / 2};
+        ClientToScreen(other, &middle);
+        if (!systemClicks(QPoint(middle.x, middle.y), 1)
+            || !QTest::qWaitFor([other] { return GetForegroundWindow() == other; }))
+            return false;
+        // Wine tells this program that its X window lost the focus a moment
+        // after the other program took it, and would then deactivate whatever
+        // window of ours is in the foreground by that time; a practitioner
+        // never turns back this fast.
+        QTest::qWait(250);
+        return true;
+#else
+        return QProcess::execute(QStringLiteral("xdotool"),
+                                 {QStringLiteral("search"), QStringLiteral("--sync"),
+                                  QStringLiteral("--classname"), Name,
+                                  QStringLiteral("windowactivate"), QStringLiteral("--sync")})
+               == 0;
+#endif
     }
 
 private:
@@ -552,7 +576,7 @@ void tst_Keyboard::pictureChoiceSurvivesReactivation()
     QCOMPARE(focusAfter, QStringLiteral("opt(0)"));
 }
 
-// A real double-click from the X server: one gesture, one over-refraction.
+// A real double-click from the window system: one gesture, one over-refraction.
 void tst_Keyboard::doubleClickOnOkAppliesOnce()
 {
     m_program->state.BaseCurve = FittingValue::fromText(QStringLiteral("7.45"));
@@ -566,11 +590,7 @@ void tst_Keyboard::doubleClickOnOkAppliesOnce()
         type(QStringLiteral("-4.00"));
         auto *ok = final->findChild<QPushButton *>(QStringLiteral("cmdOK"));
         const QPoint centre = ok->mapToGlobal(ok->rect().center());
-        QVERIFY(OtherProgram::xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"),
-                                       QString::number(centre.x()), QString::number(centre.y()),
-                                       QStringLiteral("click"), QStringLiteral("--repeat"),
-                                       QStringLiteral("2"), QStringLiteral("--delay"),
-                                       QStringLiteral("60"), QStringLiteral("1")}));
+        QVERIFY(systemClicks(centre, 2));
         auto *power = final->findChild<QLabel *>(QStringLiteral("lbl(6)"));
         QTRY_VERIFY(power->isVisible());
         QTest::qWait(300); // time for a second click to act, had it been taken as one
