@@ -4,6 +4,7 @@
 
 #include "fluorescein/predicted_fit.h"
 #include "ui/film_plot.h"
+#include "ui/form.h"
 
 #include <QApplication>
 #include <QTest>
@@ -32,6 +33,13 @@ TrialFit Fit(double flatK, double steepK, double baseCurve, double diameter)
     fit.baseCurve = baseCurve;
     fit.diameter = diameter;
     return fit;
+}
+
+// The font the plot has in the predicted fit window, not the platform's
+// default (another face on Windows).
+void useWindowFont(FilmPlot &plot)
+{
+    plot.setFont(FontFor(FontCategory::Default));
 }
 
 QStringList textsOf(const FilmPlot &plot)
@@ -75,6 +83,7 @@ void tst_FilmPlot::axesStayAndTextsKeepClear()
     QFETCH(QSize, size);
 
     FilmPlot plot;
+    useWindowFont(plot);
     plot.resize(size.isValid() ? size : plot.minimumSizeHint());
     const QStringList empty = textsOf(plot);
     const auto prediction = PredictedFit::of(fit);
@@ -107,6 +116,7 @@ void tst_FilmPlot::clippedFilmIsMarked()
     QVERIFY(prediction);
     QVERIFY(mostFilm(*prediction) > 2 * FilmAxisTop);
     FilmPlot plot;
+    useWindowFont(plot);
     plot.resize(249, 150);
     plot.setProfiles(prediction->horizontalProfile(), prediction->verticalProfile());
     const std::vector<FilmPlot::ClipMark> marks = plot.clipMarks();
