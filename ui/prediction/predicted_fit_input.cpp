@@ -1,7 +1,6 @@
 #include "ui/prediction/predicted_fit_input.h"
 
 #include "calc/numeric_fields.h"
-#include "ui/prediction/predicted_fit_text.h"
 
 #include <QLocale>
 
@@ -67,9 +66,10 @@ QString valueText(const LensValue &value, double least, double most)
 
 QString outOfRange(const QString &what, const LensValue &value, double least, double most)
 {
-    return what + u' ' + valueText(value, least, most) + QString::fromUtf16(u"\u00a0mm")
+    const QString mm = QString::fromUtf16(u"\u00a0mm");
+    return what + u' ' + valueText(value, least, most) + mm
            + QStringLiteral(" is outside the model's range, ") + FormatTwoPlaces(least)
-           + QStringLiteral(" to ") + MillimetresText(most) + u'.';
+           + QStringLiteral(" to ") + FormatTwoPlaces(most) + mm + u'.';
 }
 
 // "B.C. holds no number: "7.60". Decimals are written with "," here: 7,60."

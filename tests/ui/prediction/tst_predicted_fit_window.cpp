@@ -6,6 +6,7 @@
 #include "fluorescein/reference_scenes.h"
 #include "pictures/fit_picture.h"
 #include "tests/test_support.h"
+#include "tests/typical_lens.h"
 #include "tests/ui/gui_support.h"
 #include "ui/fitting/frmChoose.h"
 #include "ui/fitting/frmChoose2.h"
@@ -145,11 +146,11 @@ QString optionBesidePhoto(WindowFlow &flow, FitPhoto photo)
 PredictionInput complete()
 {
     PredictionInput input;
-    input.flatK = {7.85};
-    input.steepK = {7.70};
-    input.baseCurve = {7.75, false};
-    input.diameter = {9.60, false};
-    input.edgeLiftIndex = {2, false};
+    input.flatK = {TypicalLens::flatK};
+    input.steepK = {TypicalLens::steepK};
+    input.baseCurve = {TypicalLens::baseCurve, false};
+    input.diameter = {TypicalLens::diameter, false};
+    input.edgeLiftIndex = {TypicalLens::edgeLiftIndex, false};
     return input;
 }
 
