@@ -10,6 +10,10 @@
 #include <algorithm>
 #include <cmath>
 
+using fluorescein::FilmPoint;
+using fluorescein::MostDiameter;
+using fluorescein::VisibleFilm;
+
 namespace {
 
 constexpr double FilmStep = 50; // µm between the marks of the film axis

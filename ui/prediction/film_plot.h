@@ -29,7 +29,8 @@ public:
     QSize minimumSizeHint() const override;
 
     // Empty profiles draw the axes alone.
-    void setProfiles(std::vector<FilmPoint> horizontal, std::vector<FilmPoint> vertical);
+    void setProfiles(std::vector<fluorescein::FilmPoint> horizontal,
+                     std::vector<fluorescein::FilmPoint> vertical);
 
     // Every text the plot draws and where, for the current size and font; the
     // legend's samples of the lines and the zone are there without a text. A
@@ -57,6 +58,6 @@ private:
     struct Layout;
     Layout layout() const;
 
-    std::vector<FilmPoint> m_horizontal;
-    std::vector<FilmPoint> m_vertical;
+    std::vector<fluorescein::FilmPoint> m_horizontal;
+    std::vector<fluorescein::FilmPoint> m_vertical;
 };

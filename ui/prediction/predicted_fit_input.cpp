@@ -6,6 +6,12 @@
 
 #include <cmath>
 
+using fluorescein::LeastDiameter;
+using fluorescein::LeastRadius;
+using fluorescein::MostDiameter;
+using fluorescein::MostRadius;
+using fluorescein::TrialFit;
+
 namespace {
 
 // A text longer than this is cut short in a message.

@@ -48,4 +48,4 @@ PredictionInput ReadPredictionInput(const QString &baseCurveText, const QString 
 
 // The fit to predict, or one sentence for each value that is missing, no
 // number or beyond the model, in the order of the windows.
-std::variant<TrialFit, QStringList> FitToPredict(const PredictionInput &input);
+std::variant<fluorescein::TrialFit, QStringList> FitToPredict(const PredictionInput &input);

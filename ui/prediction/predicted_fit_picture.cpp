@@ -5,6 +5,8 @@
 
 #include <QPainter>
 
+using fluorescein::PredictedFit;
+
 namespace {
 
 // The picture is as large as the photographs of the peripheral fit window

@@ -17,7 +17,7 @@ class PredictedPicture : public QWidget
 public:
     explicit PredictedPicture(QWidget *parent);
 
-    void setPrediction(std::optional<PredictedFit> prediction);
+    void setPrediction(std::optional<fluorescein::PredictedFit> prediction);
 
     // As large as the peripheral fit window's photographs, or two thirds of
     // that: the least at which the pattern still reads beside them.
@@ -28,7 +28,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    std::optional<PredictedFit> m_prediction;
-    SlitLampCamera m_camera; // kept: it holds the eye for the next trial lens
+    std::optional<fluorescein::PredictedFit> m_prediction;
+    fluorescein::SlitLampCamera m_camera; // kept: it holds the eye for the next trial lens
     QImage m_rendered;
 };

@@ -4,6 +4,15 @@
 #include "calc/numeric_fields.h"
 #include "ui/prediction/predicted_fit_input.h"
 
+using fluorescein::Assumed;
+using fluorescein::CentralPattern;
+using fluorescein::FitPattern;
+using fluorescein::PeripheralPattern;
+using fluorescein::PredictedFigures;
+using fluorescein::SteepMeridian;
+using fluorescein::VisibleFilm;
+using fluorescein::Zone;
+
 namespace {
 
 // "3.00 to 4.20 mm left": a stretch of a meridian on one side of the centre.

@@ -21,7 +21,7 @@ QString LensText(const PredictionInput &input);
 
 // The reference photograph a fit looks like: a central fault first, as the
 // guide asks about the centre before the periphery.
-FitPhoto ResemblingPhoto(const FitPattern &pattern);
+FitPhoto ResemblingPhoto(const fluorescein::FitPattern &pattern);
 
 // The text of the picture windows' option beside the photograph; for the ideal
 // fit, the peripheral fit window's.
@@ -29,7 +29,7 @@ QString PhotoOptionText(FitPhoto photo);
 
 // "Looks like "Is the fit steep centrally ?": the guide would try 0.10 mm
 // flatter."
-QString VerdictText(const FitPattern &pattern);
+QString VerdictText(const fluorescein::FitPattern &pattern);
 
 // "With the stored diameter 9.20 mm, as its field is empty."; empty where the
 // prediction uses no stored value.
@@ -37,11 +37,11 @@ QString StoredValuesText(const PredictionInput &input);
 
 // "Central clearance 26 µm (at the lens centre, as it rides). Edge clearance
 // 74 µm (71 to 77 around the edge). Bearing ...".
-QString FiguresText(const PredictedFigures &figures);
+QString FiguresText(const fluorescein::PredictedFigures &figures);
 
 // What the model takes for the cornea and the lens where the fitting gives no
 // figure.
 QString AssumptionsText();
 
 // The steeper meridian as the window offers it.
-QString SteepMeridianText(SteepMeridian meridian);
+QString SteepMeridianText(fluorescein::SteepMeridian meridian);

@@ -25,6 +25,14 @@
 
 #include <algorithm>
 
+using fluorescein::Assumed;
+using fluorescein::EdgeLiftFrom;
+using fluorescein::FitPattern;
+using fluorescein::NameFitPattern;
+using fluorescein::PredictedFit;
+using fluorescein::SteepMeridian;
+using fluorescein::TrialFit;
+
 namespace {
 
 constexpr int PlotHeight = 150;

@@ -81,7 +81,7 @@ private:
     bool inTheWay() const;
 
     PredictionInput m_input;
-    SteepMeridian m_steepMeridian = SteepMeridian::Vertical;
+    fluorescein::SteepMeridian m_steepMeridian = fluorescein::SteepMeridian::Vertical;
     bool m_refreshPending = false;
     PredictedPicture *m_picture;
     QLabel *m_problem;

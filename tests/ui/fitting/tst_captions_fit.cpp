@@ -25,6 +25,10 @@
 #include <functional>
 #include <optional>
 
+using fluorescein::PredictedFit;
+using fluorescein::SlitLampCamera;
+using fluorescein::TrialFit;
+
 // Opens one window of the program on its own.
 using WindowOpener = std::function<QWidget *(WindowFlow &)>;
 Q_DECLARE_METATYPE(WindowOpener)

@@ -10,6 +10,10 @@
 
 #include <algorithm>
 
+using fluorescein::FilmPoint;
+using fluorescein::PredictedFit;
+using fluorescein::TrialFit;
+
 Q_DECLARE_METATYPE(TrialFit)
 
 class tst_FilmPlot : public QObject

@@ -23,6 +23,21 @@
 #include <cmath>
 #include <optional>
 
+using fluorescein::Assumed;
+using fluorescein::FitPattern;
+using fluorescein::LeastDiameter;
+using fluorescein::LeastRadius;
+using fluorescein::MostRadius;
+using fluorescein::NameFitPattern;
+using fluorescein::PredictedFigures;
+using fluorescein::PredictedFit;
+using fluorescein::ReferenceScenes;
+using fluorescein::Scene;
+using fluorescein::SteepMeridian;
+using fluorescein::TearLayer;
+using fluorescein::TrialFit;
+using fluorescein::Zone;
+
 Q_DECLARE_METATYPE(PredictionInput)
 Q_DECLARE_METATYPE(Scene)
 Q_DECLARE_METATYPE(FitPhoto)
