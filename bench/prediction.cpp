@@ -20,6 +20,8 @@
 #include <functional>
 #include <vector>
 
+using namespace fluorescein;
+
 namespace {
 
 double median(std::vector<double> values)

@@ -1,6 +1,6 @@
 // The second reference for start-up time and memory: what any window with text
 // pays, fonts found and glyphs drawn. One top-level window with one label in
-// the program's face and size (ui/form.cpp, FontFor: MS Sans Serif, for which
+// the program's face and size (ui/form/form.cpp, FontFor: MS Sans Serif, for which
 // Liberation Sans stands in, at the 9.6 points of its ordinary text), nothing
 // else.
 

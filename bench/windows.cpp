@@ -13,13 +13,13 @@
 // medians over the processes.
 
 #include "calc/fitting_state.h"
-#include "ui/frmCentral.h"
-#include "ui/frmChoose.h"
-#include "ui/frmChoose2.h"
-#include "ui/frmFinal.h"
-#include "ui/frmPrinc.h"
-#include "ui/predicted_fit_window.h"
-#include "ui/window_flow.h"
+#include "ui/fitting/frmCentral.h"
+#include "ui/fitting/frmChoose.h"
+#include "ui/fitting/frmChoose2.h"
+#include "ui/fitting/frmFinal.h"
+#include "ui/fitting/frmPrinc.h"
+#include "ui/fitting/window_flow.h"
+#include "ui/prediction/predicted_fit_window.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace fluorescein {
+
 std::vector<FilmPoint> FilmAlong(const TearLayer &tears, QPointF direction, double from,
                                  double to, double step)
 {
@@ -48,3 +50,5 @@ FitFigures MeasureFit(const TearLayer &tears)
         figures.bubble = std::max(figures.bubble, 2 * bubble.radius);
     return figures;
 }
+
+} // namespace fluorescein

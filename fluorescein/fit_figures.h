@@ -8,6 +8,8 @@
 #include <array>
 #include <vector>
 
+namespace fluorescein {
+
 struct FilmPoint
 {
     double mm;          // from the lens centre along the line
@@ -38,3 +40,5 @@ struct FitFigures
 };
 
 FitFigures MeasureFit(const TearLayer &tears);
+
+} // namespace fluorescein

@@ -7,6 +7,8 @@
 #include <limits>
 #include <numbers>
 
+namespace fluorescein {
+
 namespace {
 
 // Thinner than this the film looks dark: the lens bears there. Over the pupil
@@ -129,3 +131,5 @@ const char *PatternName(PeripheralPattern pattern)
     }
     return "";
 }
+
+} // namespace fluorescein

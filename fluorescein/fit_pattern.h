@@ -7,6 +7,8 @@
 
 #include "fluorescein/tear_layer.h"
 
+namespace fluorescein {
+
 enum class CentralPattern { Flat, Ideal, Steep, Toric };
 enum class PeripheralPattern { Tight, Ideal, Loose };
 
@@ -43,3 +45,5 @@ FitPattern NameFitPattern(const TearLayer &tears);
 // "ideal", "loose".
 const char *PatternName(CentralPattern pattern);
 const char *PatternName(PeripheralPattern pattern);
+
+} // namespace fluorescein

@@ -6,6 +6,8 @@
 
 #include <array>
 
+namespace fluorescein {
+
 // What the axial edge lift of a conic optic zone is counted from, at the lens
 // edge: the optic zone's own conic extended to the edge, or the sphere of its
 // apical radius. On a sphere the two are one.
@@ -39,3 +41,5 @@ inline constexpr ModelAssumptions Assumed{
 
 // Films thinner than this, µm, look dark in the photograph: the lens bears there.
 inline constexpr double VisibleFilm = Assumed.visibleFilm;
+
+} // namespace fluorescein

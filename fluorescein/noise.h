@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstdint>
 
+namespace fluorescein {
+
 inline std::uint32_t Hash(std::int32_t x, std::int32_t y, std::uint32_t seed)
 {
     std::uint32_t h = seed * 0x9e3779b1u;
@@ -88,3 +90,5 @@ inline double SmoothStep(double edge0, double edge1, double x)
     const double t = std::clamp((x - edge0) / (edge1 - edge0), 0.0, 1.0);
     return t * t * (3 - 2 * t);
 }
+
+} // namespace fluorescein

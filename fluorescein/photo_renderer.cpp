@@ -9,6 +9,8 @@
 #include <numbers>
 #include <vector>
 
+namespace fluorescein {
+
 namespace {
 
 struct Rgb
@@ -632,3 +634,5 @@ double HalfBrightnessFilm()
     }();
     return film;
 }
+
+} // namespace fluorescein

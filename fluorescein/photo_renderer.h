@@ -13,6 +13,8 @@
 
 #include <memory>
 
+namespace fluorescein {
+
 struct Scene
 {
     QString name;
@@ -55,3 +57,5 @@ double FilmBrightness(double micrometres);
 
 // The film that looks half as bright as a thick pool.
 double HalfBrightnessFilm();
+
+} // namespace fluorescein

@@ -5,6 +5,8 @@
 #include <limits>
 #include <numbers>
 
+namespace fluorescein {
+
 namespace {
 
 bool Within(double value, double least, double most)
@@ -108,3 +110,5 @@ PredictedFigures PredictedFit::figures() const
     figures.verticalBearing = Bearing(verticalProfile(step));
     return figures;
 }
+
+} // namespace fluorescein

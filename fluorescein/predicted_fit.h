@@ -12,6 +12,8 @@
 #include <optional>
 #include <vector>
 
+namespace fluorescein {
+
 // Where the steeper of the two K readings lies: readings carry no axis.
 enum class SteepMeridian { Vertical, Horizontal }; // with the rule, against the rule
 
@@ -79,3 +81,5 @@ inline constexpr double LeastDiameter = 7.50;
 inline constexpr double MostDiameter = 10.50;
 inline constexpr double LeastAsphericity = -1; // a paraboloid
 inline constexpr double MostAsphericity = 0.5;
+
+} // namespace fluorescein

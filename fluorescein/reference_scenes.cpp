@@ -1,5 +1,7 @@
 #include "fluorescein/reference_scenes.h"
 
+namespace fluorescein {
+
 // Every photograph shows the same eye, the one a prediction assumes: a cornea
 // of 7.80 mm, flattening towards its edge, wearing a 9.60 mm Zarnu lens of
 // Standard edge lift that rides slightly low. The lenses are the guide's own:
@@ -56,3 +58,5 @@ std::vector<Scene> ReferenceScenes()
 
     return {ideal, flat, steep, toric, tight, loose};
 }
+
+} // namespace fluorescein

@@ -6,5 +6,9 @@
 
 #include <vector>
 
+namespace fluorescein {
+
 // In the order the program lists them, each named after its photograph.
 std::vector<Scene> ReferenceScenes();
+
+} // namespace fluorescein

@@ -8,6 +8,8 @@
 #include <limits>
 #include <numbers>
 
+namespace fluorescein {
+
 namespace {
 
 // Sag at half-chord y of a sphere of curvature k (1/radius); k = 0 is a plane.
@@ -309,3 +311,5 @@ double TearLayer::bubble(QPointF point) const
     }
     return inside;
 }
+
+} // namespace fluorescein

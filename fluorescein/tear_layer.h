@@ -12,6 +12,8 @@
 #include <cmath>
 #include <vector>
 
+namespace fluorescein {
+
 struct Cornea
 {
     double flatRadius = 7.80;   // horizontal meridian
@@ -116,3 +118,5 @@ inline double Length(QPointF point)
 {
     return std::sqrt(point.x() * point.x() + point.y() * point.y());
 }
+
+} // namespace fluorescein

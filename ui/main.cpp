@@ -1,8 +1,9 @@
 #include "calc/fitting_state.h"
 #include "packaging/application_icon.h"
 #include "packaging/version.h"
-#include "ui/form.h"
-#include "ui/window_flow.h"
+#include "ui/fitting/window_flow.h"
+#include "ui/form/form.h"
+#include "ui/form/messages.h"
 
 #include <QApplication>
 

@@ -39,13 +39,14 @@ while(ZARNU_QT_PLUGINS)
     install(FILES $<TARGET_FILE:${target}> DESTINATION ${folder})
     list(APPEND shipped_dlls ${folder}/$<TARGET_FILE_NAME:${target}>)
 endwhile()
-# The face the windows are drawn in (ui/form.cpp), from Debian's
+# The face the windows are drawn in (ui/form/form.cpp), from Debian's
 # fonts-liberation, in a fonts folder beside the program: beside the built
 # program and the window tests too. Separate files, with their licence.
 set(face_dir /usr/share/fonts/truetype/liberation)
 set(face_files ${face_dir}/LiberationSans-Regular.ttf ${face_dir}/LiberationSans-Bold.ttf)
-foreach(folder ${PROJECT_BINARY_DIR}/fonts ${PROJECT_BINARY_DIR}/tests/ui/fonts)
-    file(COPY ${face_files} DESTINATION ${folder})
+foreach(folder fonts tests/ui/form/fonts tests/ui/fitting/fonts tests/ui/record/fonts
+        tests/ui/prediction/fonts)
+    file(COPY ${face_files} DESTINATION ${PROJECT_BINARY_DIR}/${folder})
 endforeach()
 install(FILES ${face_files} DESTINATION fonts)
 install(FILES /usr/share/doc/fonts-liberation/copyright DESTINATION fonts

@@ -3,6 +3,8 @@
 
 #include <QTest>
 
+using namespace fluorescein;
+
 Q_DECLARE_METATYPE(Scene)
 Q_DECLARE_METATYPE(CentralPattern)
 Q_DECLARE_METATYPE(PeripheralPattern)

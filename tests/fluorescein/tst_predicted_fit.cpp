@@ -8,6 +8,8 @@
 #include <cmath>
 #include <limits>
 
+using namespace fluorescein;
+
 Q_DECLARE_METATYPE(TrialFit)
 
 class tst_PredictedFit : public QObject

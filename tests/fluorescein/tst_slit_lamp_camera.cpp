@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+using namespace fluorescein;
+
 class tst_SlitLampCamera : public QObject
 {
     Q_OBJECT

@@ -8,6 +8,8 @@
 #include <limits>
 #include <numbers>
 
+using namespace fluorescein;
+
 Q_DECLARE_METATYPE(Scene)
 Q_DECLARE_METATYPE(FitModel)
 Q_DECLARE_METATYPE(EdgeLiftFrom)

@@ -8,6 +8,8 @@
 
 #include <cmath>
 
+using namespace fluorescein;
+
 Q_DECLARE_METATYPE(FitPhoto)
 
 class tst_FitPhoto : public QObject

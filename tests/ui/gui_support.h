@@ -3,7 +3,8 @@
 // Driving the real windows as a practitioner does, and reading what they show.
 
 #include "calc/fitting_state.h"
-#include "ui/window_flow.h"
+#include "ui/fitting/window_flow.h"
+#include "ui/form/messages.h"
 
 #include <QApplication>
 #include <QComboBox>

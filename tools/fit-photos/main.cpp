@@ -22,6 +22,8 @@
 #include <cstdio>
 #include <numbers>
 
+using namespace fluorescein;
+
 namespace {
 
 constexpr int Quality = 88;

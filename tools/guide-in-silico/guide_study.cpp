@@ -4,6 +4,8 @@
 #include "calc/numeric_fields.h"
 #include "fluorescein/predicted_fit.h"
 
+using namespace fluorescein;
+
 std::vector<StudyCornea> StudyPopulation()
 {
     std::vector<StudyCornea> population;

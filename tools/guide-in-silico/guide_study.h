@@ -22,7 +22,7 @@ struct GuideRun
 {
     StudyCornea cornea;
     std::vector<double> lenses;           // base curves, in the order tried
-    std::vector<CentralPattern> patterns; // what each of them showed
+    std::vector<fluorescein::CentralPattern> patterns; // what each of them showed
     GuideEnd end = GuideEnd::NotPredicted;
 };
 

@@ -14,6 +14,8 @@
 #include <functional>
 #include <map>
 
+using namespace fluorescein;
+
 namespace {
 
 double Percent(int part, int whole)

@@ -1,0 +1,823 @@
+// The record of a fitting as the practitioner takes it away, on the offscreen
+// platform: the context menu every window shares, copying, printing to a PDF
+// through the print preview and the print dialog, a print that fails, and the
+// About box.
+
+#include "calc/fitting_record.h"
+#include "packaging/version.h"
+#include "pictures/fit_picture.h"
+#include "tests/test_support.h"
+#include "tests/ui/gui_support.h"
+#include "tests/whole_fitting_record.h"
+#include "ui/form/form.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <optional>
+
+class tst_RecordMenu : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void everyWindowHasTheMenu();
+    void menuOpensFromTheKeyboard_data();
+    void menuOpensFromTheKeyboard();
+    void centralFitWindowShowsThePrediction();
+    void disabledFieldHasTheWindowsMenu();
+    void everyControlOfTheCentralFitWindowHasTheMenu();
+    void predictedFitWindowHasTheMenu();
+    void wholeFittingIsCopied_data();
+    void wholeFittingIsCopied();
+    void nothingToCopyBeforeAFitting();
+    void ctrlCInAFieldCopiesItsSelection();
+    void orderCanBeSelectedWithoutATabStop();
+    void printingMendedWhileTheProgramRuns();
+    void printsOnePageThroughTheDialogs();
+    void predictedFitWindowPrints();
+    void printToAFullFileSystem_data();
+    void printToAFullFileSystem();
+    void aboutBox_data();
+    void aboutBox();
+
+private:
+    // The whole fitting of WholeFittingRecord, numbers written with `point`;
+    // it ends back in the keratometry window. `inFinal` runs in the power
+    // adjustment window after the second OK.
+    void fitWholeFitting(const QString &point, const std::function<void(QWidget *)> &inFinal);
+
+    // Where this test's program finds the print plugin: a folder of its own,
+    // so that a test can take the plugin away and put it back.
+    QString pluginPath() const;
+    void installPrintPlugin();
+
+    std::optional<Program> m_program;
+    std::optional<ScopedLocale> m_locale;
+    QTemporaryDir m_plugins;
+};
+
+namespace {
+
+const QString CopyEntry = QStringLiteral("Copy fitting record");
+const QString PrintEntry = QString::fromUtf16(u"Print fitting record\u2026");
+const QString AboutEntry = QStringLiteral("About Zarnu Fitting Guide");
+const QString FiguresEntry = QStringLiteral("Copy figures");
+const QString PredictionEntry = QString::fromUtf16(u"Show predicted fit\u2026");
+
+QStringList entriesOf(const QMenu *menu)
+{
+    QStringList texts;
+    for (const QAction *action : menu->actions()) {
+        if (!action->isSeparator())
+            texts << action->text();
+    }
+    return texts;
+}
+
+// Runs `open`, which should show a context menu, and hands the menu to `use`,
+// which may pick an entry; if it picks none, the menu is closed. False if no
+// menu showed within the time.
+bool withContextMenu(const std::function<void()> &open, const std::function<void(QMenu *)> &use,
+                     int milliseconds = 2000)
+{
+    bool seen = false;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, &poll, [&] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        poll.stop();
+        seen = true;
+        use(menu);
+        if (menu->isVisible())
+            menu->close();
+    });
+    poll.start();
+    open();
+    return QTest::qWaitFor([&] { return seen; }, milliseconds);
+}
+
+void pick(QMenu *menu, const QString &entry)
+{
+    for (QAction *action : menu->actions()) {
+        if (action->text() == entry) {
+            QVERIFY2(action->isEnabled(), qPrintable(entry));
+            menu->setActiveAction(action);
+            QTest::keyClick(menu, Qt::Key_Return);
+            return;
+        }
+    }
+    QFAIL(qPrintable(QStringLiteral("no entry ") + entry));
+}
+
+// Through the window, as the platform delivers it: Qt makes the context menu
+// event of the press there.
+void rightClick(QWidget *widget)
+{
+    QWidget *window = widget->window();
+    QTest::mouseClick(window->windowHandle(), Qt::RightButton, {},
+                      widget->mapTo(window, widget->rect().center()));
+}
+
+bool hasEntryStarting(const QStringList &entries, const QString &start)
+{
+    return std::any_of(entries.cbegin(), entries.cend(),
+                       [&start](const QString &entry) { return entry.startsWith(start); });
+}
+
+QString clipboardText()
+{
+    return QGuiApplication::clipboard()->text();
+}
+
+// The print preview's Print, then the print dialog's "Print to File (PDF)"
+// to the file; an overwrite question is answered Yes.
+ModalScript &printToFile(ModalScript &script, const QString &pdf)
+{
+    return script.window("printPreview", [](QWidget *preview) {
+        for (QAction *action : preview->findChildren<QAction *>()) {
+            if (action->text() == QStringLiteral("Print")) {
+                action->trigger();
+                return;
+            }
+        }
+        preview->close();
+    }).window("QPrintDialog", [pdf](QWidget *dialog) {
+        auto *printers = dialog->findChild<QComboBox *>(QStringLiteral("printers"));
+        printers->setCurrentIndex(printers->findText(QStringLiteral("Print to File (PDF)")));
+        dialog->findChild<QLineEdit *>(QStringLiteral("filename"))->setText(pdf);
+        if (QFile::exists(pdf)) {
+            QTimer::singleShot(0, dialog, [] {
+                const auto question = [] {
+                    return qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+                };
+                if (QTest::qWaitFor(question))
+                    click(question()->button(QMessageBox::Yes));
+            });
+        }
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+}
+
+// The box that says printing failed: what it shows, then its offer taken.
+ModalScript &copyInstead(ModalScript &script, BoxSeen *seen)
+{
+    return script.window("printFailed", [seen](QWidget *widget) {
+        auto *box = static_cast<QMessageBox *>(widget);
+        *seen = {box->windowTitle(), box->text(), box->icon(), false};
+        for (QAbstractButton *button : box->buttons()) {
+            if (button->text() == QStringLiteral("&Copy Record")) {
+                click(button);
+                return;
+            }
+        }
+        box->close();
+    });
+}
+
+bool printSupportLoaded()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libQt6PrintSupport");
+}
+
+// A poppler tool's output; empty if it failed.
+QString poppler(const QString &tool, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(tool, arguments);
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The predicted fit, opened by its shortcut from the central fit window.
+QWidget *openPredictedFit()
+{
+    QWidget *central = activated(openWindow("frmCentral"));
+    if (!central)
+        return nullptr;
+    QTest::keyClick(central, Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
+    return activated(openWindow("predictedFit"));
+}
+
+} // namespace
+
+void tst_RecordMenu::initTestCase()
+{
+    QApplication::setQuitOnLastWindowClosed(false);
+    quietOffscreenLimits();
+    // The program finds the print plugin beside itself; this test, in the
+    // tests' folder, is told where.
+    QVERIFY(m_plugins.isValid());
+    QCoreApplication::addLibraryPath(m_plugins.path());
+}
+
+QString tst_RecordMenu::pluginPath() const
+{
+    return m_plugins.filePath(QFileInfo(QStringLiteral(ZARNU_PRINT_PLUGIN_FILE)).fileName());
+}
+
+void tst_RecordMenu::installPrintPlugin()
+{
+    if (!QFile::exists(pluginPath()))
+        QVERIFY(QFile::copy(QStringLiteral(ZARNU_PRINT_PLUGIN_FILE), pluginPath()));
+}
+
+void tst_RecordMenu::init()
+{
+    m_locale.emplace(QStringLiteral("en_US"));
+    m_program.emplace();
+    QGuiApplication::clipboard()->clear();
+}
+
+void tst_RecordMenu::cleanup()
+{
+    QVERIFY(closeAllWindows());
+    m_program.reset();
+    m_locale.reset();
+}
+
+void tst_RecordMenu::fitWholeFitting(const QString &point,
+                                     const std::function<void(QWidget *)> &inFinal)
+{
+    const auto n = [&point](QString text) { return text.replace(u'.', point); };
+    openCentral(*m_program, n("43.00"), n("7.6"));
+
+    const auto trialLens = [&](const QString &power) {
+        typeInto(controlOf<QLineEdit>("frmCentral", "txtPow"), n(power));
+        typeInto(controlOf<QLineEdit>("frmCentral", "txtDiam"), n("9.6"));
+        chooseItem(controlOf<QComboBox>("frmCentral", "cboEdge"), QStringLiteral("Standard"));
+        click(controlOf<QPushButton>("frmCentral", "cmdNext"));
+    };
+    BoxSeen box;
+    for (const char *picture : {"imgE", "imgF", "imgG"}) {
+        trialLens(QStringLiteral("-3.00"));
+        ModalScript round;
+        round.window("frmChoose", [picture](QWidget *choose) {
+            click(choose->findChild<FitPicture *>(QLatin1String(picture)));
+            click(choose->findChild<QPushButton *>(QStringLiteral("cmdOK")));
+        }).box(&box).start();
+        click(controlOf<QPushButton>("frmCentral", "cmdNo"));
+        QVERIFY2(round.finished(), qPrintable(round.failure()));
+    }
+
+    trialLens(QStringLiteral("+2"));
+    ModalScript rest;
+    rest.window("frmChoose2", [](QWidget *choose2) {
+        click(choose2->findChild<QPushButton *>(QStringLiteral("cmdOK")));
+    }).box(&box).window("frmFinal", [&](QWidget *final) {
+        typeInto(final->findChild<QLineEdit *>(QStringLiteral("txtOR")), n("0.50"));
+        click(final->findChild<QPushButton *>(QStringLiteral("cmdOK")));
+        click(final->findChild<QPushButton *>(QStringLiteral("cmdOK")));
+        inFinal(final);
+        final->close();
+    }).start();
+    click(controlOf<QPushButton>("frmCentral", "cmdY"));
+    QVERIFY2(rest.finished(), qPrintable(rest.failure()));
+    QTRY_VERIFY(!openWindow("frmCentral"));
+}
+
+// The same entries in each of the five windows, and the predicted fit in the
+// central fit window's; in a text field after the field's own.
+void tst_RecordMenu::everyWindowHasTheMenu()
+{
+    QStringList checked;
+    const auto check = [&checked](QWidget *window) {
+        const QStringList ours =
+            window->objectName() == u"frmCentral"
+                ? QStringList{CopyEntry, PrintEntry, PredictionEntry, AboutEntry}
+                : QStringList{CopyEntry, PrintEntry, AboutEntry};
+        QVERIFY(withContextMenu([window] { rightClick(window); },
+                                [&ours](QMenu *menu) { QCOMPARE(entriesOf(menu), ours); }));
+        if (auto *field = window->findChild<QLineEdit *>()) {
+            QVERIFY(withContextMenu([field] { rightClick(field); }, [&ours](QMenu *menu) {
+                const QStringList entries = entriesOf(menu);
+                QVERIFY2(hasEntryStarting(entries, QStringLiteral("&Paste")),
+                         qPrintable(entries.join(u'|')));
+                QCOMPARE(entries.mid(entries.size() - ours.size()), ours);
+            }));
+        }
+        checked << window->objectName();
+    };
+    const auto checkAndClose = [&check](QWidget *window) {
+        check(window);
+        window->close();
+    };
+
+    m_program->flow.start();
+    check(openWindow("frmPrinc"));
+    m_program->flow.openCentral();
+    check(openWindow("frmCentral"));
+    ModalScript pictures;
+    pictures.window("frmChoose", checkAndClose).window("frmChoose2", checkAndClose)
+        .window("frmFinal", checkAndClose).start();
+    m_program->flow.openChoose();
+    m_program->flow.openChoose2();
+    m_program->flow.openFinal();
+    QVERIFY2(pictures.finished(), qPrintable(pictures.failure()));
+    QCOMPARE(checked,
+             QStringList({"frmPrinc", "frmCentral", "frmChoose", "frmChoose2", "frmFinal"}));
+}
+
+void tst_RecordMenu::menuOpensFromTheKeyboard_data()
+{
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+
+    QTest::newRow("Menu key") << Qt::Key_Menu << Qt::KeyboardModifiers();
+    QTest::newRow("Shift+F10") << Qt::Key_F10 << Qt::KeyboardModifiers(Qt::ShiftModifier);
+}
+
+// At the control that has the focus: in a text field its own menu, elsewhere
+// the window's.
+void tst_RecordMenu::menuOpensFromTheKeyboard()
+{
+    QFETCH(Qt::Key, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+
+    m_program->flow.start();
+    auto *field = controlOf<QLineEdit>("frmPrinc", "txtBC(0)");
+    field->setFocus();
+    QVERIFY(withContextMenu([&] { QTest::keyClick(field, key, modifiers); }, [&](QMenu *menu) {
+        QVERIFY(hasEntryStarting(entriesOf(menu), QStringLiteral("&Paste")));
+        QCOMPARE(entriesOf(menu).last(), AboutEntry);
+    }));
+    auto *ok = controlOf<QPushButton>("frmPrinc", "cmdOK");
+    ok->setFocus();
+    QVERIFY(withContextMenu([&] { QTest::keyClick(ok, key, modifiers); }, [&](QMenu *menu) {
+        QCOMPARE(entriesOf(menu), QStringList({CopyEntry, PrintEntry, AboutEntry}));
+    }));
+    // F10 alone and Shift+F9 are not the menu.
+    QVERIFY(!withContextMenu([&] { QTest::keyClick(ok, Qt::Key_F10); }, [](QMenu *) {}, 100));
+    QVERIFY(!withContextMenu([&] { QTest::keyClick(ok, Qt::Key_F9, Qt::ShiftModifier); },
+                             [](QMenu *) {}, 100));
+}
+
+// The central fit window's own entry, after the record's, opens the predicted
+// fit; its shortcut, also from a text field, brings the same window back.
+void tst_RecordMenu::centralFitWindowShowsThePrediction()
+{
+    m_program->flow.start();
+    m_program->flow.openCentral();
+    QWidget *central = activated(openWindow("frmCentral"));
+    QVERIFY(central);
+    QVERIFY(withContextMenu([central] { rightClick(central); }, [](QMenu *menu) {
+        QCOMPARE(entriesOf(menu), QStringList({CopyEntry, PrintEntry, PredictionEntry, AboutEntry}));
+        pick(menu, PredictionEntry);
+    }));
+    QWidget *predicted = openWindow("predictedFit");
+    QVERIFY(predicted);
+    QCOMPARE(predicted->windowTitle(), QStringLiteral("Predicted fit"));
+
+    auto *power = central->findChild<QLineEdit *>(QStringLiteral("txtPow"));
+    QVERIFY(activated(central));
+    power->setFocus();
+    QTest::keyClick(power, Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
+    QTRY_VERIFY(predicted->isActiveWindow());
+    const QList<QWidget *> windows = QApplication::topLevelWidgets();
+    QCOMPARE(std::count_if(windows.cbegin(), windows.cend(),
+                           [](QWidget *w) { return w->objectName() == u"predictedFit"; }),
+             1);
+    // Nothing typed: Ctrl+Shift+F is no character.
+    QCOMPARE(power->text(), QString());
+}
+
+// Qt shows no menu of a disabled control's own; the window's is there.
+void tst_RecordMenu::disabledFieldHasTheWindowsMenu()
+{
+    m_program->flow.start();
+    auto *field = controlOf<QLineEdit>("frmPrinc", "txtBC(0)");
+    field->setEnabled(false);
+    QVERIFY(withContextMenu([field] { rightClick(field); }, [](QMenu *menu) {
+        QCOMPARE(entriesOf(menu), QStringList({CopyEntry, PrintEntry, AboutEntry}));
+    }));
+}
+
+// Whatever control the mouse or the focus is on, in either state of the
+// window, the menu ends with the window's entries: a list takes its own menu
+// event and shows nothing of its own.
+void tst_RecordMenu::everyControlOfTheCentralFitWindowHasTheMenu()
+{
+    const QStringList ours = {CopyEntry, PrintEntry, PredictionEntry, AboutEntry};
+    const auto endsWithOurs = [&ours](QMenu *menu) {
+        const QStringList entries = entriesOf(menu);
+        QVERIFY2(entries.size() >= ours.size(), qPrintable(entries.join(u'|')));
+        QCOMPARE(entries.mid(entries.size() - ours.size()), ours);
+    };
+    QWidget *central = activated(openCentral(*m_program, QStringLiteral("7.80"),
+                                             QStringLiteral("7.80")));
+    QVERIFY(central);
+    const auto everyControl = [&](const char *state) {
+        for (QWidget *control : central->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (!control->isVisible())
+                continue;
+            const QString where = QLatin1String(state) + u' ' + control->objectName();
+            QVERIFY2(withContextMenu([control] { rightClick(control); }, endsWithOurs),
+                     qPrintable(where + QStringLiteral(": right button")));
+            if (!control->isEnabled() || control->focusPolicy() == Qt::NoFocus)
+                continue;
+            control->setFocus();
+            for (const auto &[key, modifiers] :
+                 {std::pair(Qt::Key_Menu, Qt::KeyboardModifiers()),
+                  std::pair(Qt::Key_F10, Qt::KeyboardModifiers(Qt::ShiftModifier))})
+                QVERIFY2(withContextMenu([&] { QTest::keyClick(control, key, modifiers); },
+                                         endsWithOurs),
+                         qPrintable(where + QStringLiteral(": key")));
+        }
+    };
+    everyControl("entering parameters");
+    typeInto(controlOf<QLineEdit>("frmCentral", "txtPow"), QStringLiteral("-3"));
+    typeInto(controlOf<QLineEdit>("frmCentral", "txtDiam"), QStringLiteral("9.6"));
+    chooseItem(controlOf<QComboBox>("frmCentral", "cboEdge"), QStringLiteral("Standard"));
+    click(controlOf<QPushButton>("frmCentral", "cmdNext"));
+    QVERIFY(controlOf<QPushButton>("frmCentral", "cmdY")->isVisible());
+    everyControl("awaiting the answer");
+}
+
+// The program's menu with an entry of its own first, from every control and
+// from the keyboard; its shortcuts work there.
+void tst_RecordMenu::predictedFitWindowHasTheMenu()
+{
+    openCentral(*m_program, QStringLiteral("7.80"), QStringLiteral("7.80"));
+    typeInto(controlOf<QLineEdit>("frmCentral", "txtDiam"), QStringLiteral("9.6"));
+    chooseItem(controlOf<QComboBox>("frmCentral", "cboEdge"), QStringLiteral("Standard"));
+    QWidget *predicted = openPredictedFit();
+    QVERIFY(predicted);
+    auto *figures = predicted->findChild<QLabel *>(QStringLiteral("figures"));
+    QTRY_VERIFY(figures->isVisible());
+    const QStringList ours = {FiguresEntry, CopyEntry, PrintEntry, AboutEntry};
+    for (QWidget *control : predicted->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (!control->isVisible())
+            continue;
+        QVERIFY2(withContextMenu([control] { rightClick(control); }, [&](QMenu *menu) {
+                     const QStringList entries = entriesOf(menu);
+                     QCOMPARE(entries.mid(entries.size() - ours.size()), ours);
+                 }),
+                 qPrintable(control->objectName()));
+    }
+    // From the keyboard on the figures, where the focus rests at opening.
+    figures->setFocus();
+    QVERIFY(withContextMenu(
+        [figures] { QTest::keyClick(figures, Qt::Key_F10, Qt::ShiftModifier); },
+        [&](QMenu *menu) {
+            QCOMPARE(entriesOf(menu), QStringList({QStringLiteral("Copy")}) + ours);
+            pick(menu, FiguresEntry);
+        }));
+    const QString lens = predicted->findChild<QLabel *>(QStringLiteral("lens"))->text();
+    QCOMPARE(clipboardText(), lens + u'\n' + figures->text());
+    QVERIFY(clipboardText().contains(QStringLiteral("Looks like \"")));
+
+    QTest::keyClick(figures, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(clipboardText(), FittingRecordText(m_program->flow.record()));
+
+    // With no prediction there are no figures to copy.
+    typeInto(controlOf<QLineEdit>("frmCentral", "txtDiam"), QStringLiteral("12"));
+    QTRY_VERIFY(!figures->isVisible());
+    QVERIFY(withContextMenu([predicted] { rightClick(predicted); }, [](QMenu *menu) {
+        for (QAction *action : menu->actions()) {
+            if (action->text() == FiguresEntry)
+                QVERIFY(!action->isEnabled());
+        }
+    }));
+}
+
+// Ctrl+P in the predicted fit window prints the record, through its preview;
+// after the first print of the run, which checks that start-up left printing out.
+void tst_RecordMenu::predictedFitWindowPrints()
+{
+    openCentral(*m_program, QStringLiteral("7.80"), QStringLiteral("7.80"));
+    QWidget *predicted = openPredictedFit();
+    QVERIFY(predicted);
+    bool previewed = false;
+    ModalScript print;
+    print.window("printPreview", [&previewed](QWidget *preview) {
+        previewed = true;
+        preview->close();
+    }).start();
+    QTest::keyClick(predicted, Qt::Key_P, Qt::ControlModifier);
+    QVERIFY2(print.finished(), qPrintable(print.failure()));
+    QVERIFY(previewed);
+}
+
+void tst_RecordMenu::wholeFittingIsCopied_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("point");
+
+    QTest::newRow("point") << "en_US" << ".";
+    QTest::newRow("comma") << "de_DE" << ",";
+}
+
+// By the shortcut in the power adjustment window, and afterwards by the menu
+// entry in the keratometry window: what was ordered stays in the record.
+void tst_RecordMenu::wholeFittingIsCopied()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, point);
+    const ScopedLocale pinned(locale);
+
+    QString byShortcut;
+    fitWholeFitting(point, [&](QWidget *final) {
+        QTest::keyClick(final->findChild<QLineEdit *>(QStringLiteral("txtOR")), Qt::Key_C,
+                        Qt::ControlModifier | Qt::ShiftModifier);
+        byShortcut = clipboardText();
+    });
+    QCOMPARE(byShortcut, WholeFittingRecord(point));
+
+    QGuiApplication::clipboard()->clear();
+    QVERIFY(activated(openWindow("frmPrinc")));
+    QVERIFY(withContextMenu([] { rightClick(openWindow("frmPrinc")); },
+                            [](QMenu *menu) { pick(menu, CopyEntry); }));
+    QCOMPARE(clipboardText(), WholeFittingRecord(point));
+
+    // A new fitting begins at the next Next, and its record with it.
+    click(controlOf<QPushButton>("frmPrinc", "cmdNext"));
+    QTest::keyClick(activated(openWindow("frmCentral")), Qt::Key_C,
+                    Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(clipboardText(), WholeFittingRecord(point).section(u'\n', 0, 2) + u'\n');
+}
+
+void tst_RecordMenu::nothingToCopyBeforeAFitting()
+{
+    m_program->flow.start();
+    QGuiApplication::clipboard()->setText(QStringLiteral("left alone"));
+    QTest::keyClick(activated(openWindow("frmPrinc")), Qt::Key_C,
+                    Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(clipboardText(), QStringLiteral("left alone"));
+    QVERIFY(withContextMenu([] { rightClick(openWindow("frmPrinc")); }, [](QMenu *menu) {
+        for (QAction *action : menu->actions()) {
+            if (action->text() == CopyEntry || action->text() == PrintEntry)
+                QVERIFY(!action->isEnabled());
+        }
+    }));
+}
+
+void tst_RecordMenu::ctrlCInAFieldCopiesItsSelection()
+{
+    fitWholeFitting(QStringLiteral("."), [](QWidget *) {});
+    auto *field = controlOf<QLineEdit>("frmPrinc", "txtBC(0)");
+    field->setFocus();
+    field->setSelection(0, 4);
+    QTest::keyClick(field, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(clipboardText(), QStringLiteral("7.85"));
+}
+
+// A line of the order can be selected with the mouse and copied, by Ctrl+C or
+// the menu; the labels take no Tab stop, so Tab still goes from OK to Close.
+void tst_RecordMenu::orderCanBeSelectedWithoutATabStop()
+{
+    QStringList copied;
+    QString focusAfterTab;
+    fitWholeFitting(QStringLiteral("."), [&](QWidget *final) {
+        auto *power = final->findChild<QLabel *>(QStringLiteral("lbl(6)"));
+        QVERIFY(!(power->focusPolicy() & Qt::TabFocus));
+        const int middle = power->height() / 2;
+        QTest::mousePress(power, Qt::LeftButton, {}, QPoint(0, middle));
+        QTest::mouseMove(power, QPoint(power->width() - 1, middle));
+        QTest::mouseRelease(power, Qt::LeftButton, {}, QPoint(power->width() - 1, middle));
+        QVERIFY(power->hasSelectedText());
+        QTest::keyClick(power, Qt::Key_C, Qt::ControlModifier);
+        copied << clipboardText();
+        QGuiApplication::clipboard()->clear();
+        QVERIFY(withContextMenu([&] { rightClick(power); }, [](QMenu *menu) {
+            QCOMPARE(entriesOf(menu).first(), QStringLiteral("Copy"));
+            pick(menu, QStringLiteral("Copy"));
+        }));
+        copied << clipboardText();
+        auto *ok = final->findChild<QPushButton *>(QStringLiteral("cmdOK"));
+        ok->setFocus();
+        QTest::keyClick(ok, Qt::Key_Tab);
+        focusAfterTab = QApplication::focusWidget()->objectName();
+    });
+    QCOMPARE(copied, QStringList({"Pow : 3.00", "Pow : 3.00"}));
+    QCOMPARE(focusAfterTab, QStringLiteral("cmdClose"));
+}
+
+// Through the preview and the print dialog to a PDF file, as a practitioner
+// prints to a file; Qt Print Support is loaded only then.
+// A print plugin missing, or a file in its place that is none, says so and
+// offers the record for the clipboard; put back, it prints at the next try
+// without a restart. Qt Print Support is loaded only then. Runs before any
+// other print, which would load the plugin for the rest of the run.
+void tst_RecordMenu::printingMendedWhileTheProgramRuns()
+{
+    fitWholeFitting(QStringLiteral("."), [](QWidget *) {});
+    QWidget *princ = activated(openWindow("frmPrinc"));
+    QVERIFY(princ);
+    QVERIFY2(!QFile::exists(pluginPath()), "must run before this test's other prints");
+
+    const auto printFails = [princ](const char *reason) {
+        QGuiApplication::clipboard()->clear();
+        BoxSeen box;
+        ModalScript print;
+        copyInstead(print, &box).start();
+        QTest::keyClick(activated(princ), Qt::Key_P, Qt::ControlModifier);
+        QVERIFY2(print.finished(), qPrintable(print.failure()));
+        QCOMPARE(box.title, QStringLiteral("Zarnu Fitting Guide"));
+        QCOMPARE(box.icon, QMessageBox::Warning);
+        for (const char *words :
+             {"Printing is not installed correctly.",
+              "Installing Zarnu Fitting Guide again mends it.", "copy it", reason})
+            QVERIFY2(box.text.contains(QLatin1String(words)), qPrintable(words + (u'\n' + box.text)));
+        QCOMPARE(clipboardText(), WholeFittingRecord(QStringLiteral(".")));
+    };
+    printFails("not found");
+
+    QFile junk(pluginPath());
+    QVERIFY(junk.open(QIODevice::WriteOnly));
+    junk.write("left by a broken installation\n");
+    junk.close();
+    printFails("Failed to extract plugin meta data");
+    QVERIFY(!printSupportLoaded());
+
+    QVERIFY(QFile::remove(pluginPath()));
+    installPrintPlugin();
+    ModalScript print;
+    print.window("printPreview", [](QWidget *preview) { preview->close(); }).start();
+    QTest::keyClick(activated(princ), Qt::Key_P, Qt::ControlModifier);
+    QVERIFY2(print.finished(), qPrintable(print.failure()));
+    QVERIFY(printSupportLoaded());
+}
+
+void tst_RecordMenu::printsOnePageThroughTheDialogs()
+{
+    installPrintPlugin();
+    fitWholeFitting(QStringLiteral("."), [](QWidget *) {});
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString pdf = folder.filePath(QStringLiteral("record.pdf"));
+    ModalScript print;
+    printToFile(print, pdf).start();
+    QTest::keyClick(activated(openWindow("frmPrinc")), Qt::Key_P, Qt::ControlModifier);
+    QVERIFY2(print.finished(), qPrintable(print.failure()));
+    QVERIFY(printSupportLoaded());
+
+    QVERIFY(QFile::exists(pdf));
+    // tools/screenshots keeps the page for the README.
+    if (const QString keep = qEnvironmentVariable("ZARNU_KEEP_RECORD_PDF"); !keep.isEmpty()) {
+        QFile::remove(keep);
+        QVERIFY(QFile::copy(pdf, keep));
+    }
+    const QString info = poppler(QStringLiteral("pdfinfo"), {pdf});
+    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages: +1\n"))), qPrintable(info));
+    const QString page =
+        poppler(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), pdf, QStringLiteral("-")});
+    QVERIFY2(!page.isEmpty(), "pdftotext (poppler-utils) could not read the PDF");
+    const QString flat = QString(page).replace(u'\n', u' ');
+    QStringList missing;
+    QStringList expected = {QStringLiteral("Record of a lens fitting"),
+                            QStringLiteral("Zarnu Fitting Guide ") + QLatin1String(ApplicationVersion),
+                            QLocale().toString(QDate::currentDate(), QLocale::LongFormat),
+                            QStringLiteral("Patient's name"),
+                            QStringLiteral("Lens to order"),
+                            QStringLiteral("Base curve 7.50 mm"),
+                            QStringLiteral("Diameter 9.60 mm"),
+                            QStringLiteral("Power +3.00 D"),
+                            QStringLiteral("Edge lift (Std) Flat 1.0"),
+                            QStringLiteral("Practitioner's signature")};
+    // Every step of the record, each possibly wrapped onto a second line.
+    expected += WholeFittingRecord(QStringLiteral(".")).split(u'\n', Qt::SkipEmptyParts).mid(0, 17);
+    for (const QString &text : std::as_const(expected)) {
+        if (!flat.contains(text))
+            missing << text;
+    }
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(u'|') + QStringLiteral("\nin:\n") + page));
+}
+
+void tst_RecordMenu::printToAFullFileSystem_data()
+{
+    QTest::addColumn<bool>("tmpfs");
+    QTest::addColumn<QByteArray>("older"); // a file already there, if not empty
+
+    QTest::newRow("a new file on a full tmpfs") << true << QByteArray();
+    QTest::newRow("an older file on a full tmpfs") << true << QByteArray("an older record\n");
+    QTest::newRow("/dev/full") << false << QByteArray();
+}
+
+// A PDF that cannot be written whole is reported, with the file and the
+// system's reason, and the record is offered for the clipboard; no broken
+// file is left, and an older file of that name stays as it was. A tmpfs of
+// 8 KB is mounted where the test may mount one.
+void tst_RecordMenu::printToAFullFileSystem()
+{
+    QFETCH(bool, tmpfs);
+    QFETCH(QByteArray, older);
+    installPrintPlugin();
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QString pdf = QStringLiteral("/dev/full");
+    // Unmounted before the folder goes.
+    struct Mounted
+    {
+        QString path;
+        ~Mounted()
+        {
+            if (!path.isEmpty())
+                QProcess::execute(QStringLiteral("umount"), {path});
+        }
+    } mounted;
+    if (tmpfs) {
+        QProcess mount;
+        mount.start(QStringLiteral("mount"), {"-t", "tmpfs", "-o", "size=8k", "zarnu-full",
+                                              folder.path()});
+        if (!mount.waitForFinished() || mount.exitStatus() != QProcess::NormalExit
+            || mount.exitCode() != 0)
+            QSKIP("no tmpfs may be mounted here; the /dev/full row prints to a full device");
+        mounted.path = folder.path();
+        pdf = folder.filePath(QStringLiteral("record.pdf"));
+        if (!older.isEmpty()) {
+            QFile file(pdf);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(older) == older.size());
+        }
+    } else if (!QFileInfo::exists(pdf)) {
+        QSKIP("no /dev/full on this system");
+    }
+    fitWholeFitting(QStringLiteral("."), [](QWidget *) {});
+    QGuiApplication::clipboard()->clear();
+
+    BoxSeen box;
+    ModalScript print;
+    copyInstead(printToFile(print, pdf), &box).start();
+    QTest::keyClick(activated(openWindow("frmPrinc")), Qt::Key_P, Qt::ControlModifier);
+    QVERIFY2(print.finished(), qPrintable(print.failure()));
+
+    QCOMPARE(box.title, QStringLiteral("Zarnu Fitting Guide"));
+    QCOMPARE(box.icon, QMessageBox::Warning);
+    QVERIFY2(box.text.startsWith(QStringLiteral("The fitting record was not printed to ") + pdf
+                                 + QStringLiteral(":\nNo space left on device\n")),
+             qPrintable(box.text));
+    QCOMPARE(clipboardText(), WholeFittingRecord(QStringLiteral(".")));
+    if (tmpfs) {
+        const QStringList left =
+            QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+        QCOMPARE(left, older.isEmpty() ? QStringList() : QStringList{"record.pdf"});
+        QFile file(pdf);
+        if (!older.isEmpty())
+            QVERIFY(file.open(QIODevice::ReadOnly) && file.readAll() == older);
+    } else {
+        QVERIFY(QFileInfo(pdf).exists() && !QFileInfo(pdf).isFile());
+    }
+}
+
+void tst_RecordMenu::aboutBox_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<bool>("byMenu");
+
+    QTest::newRow("F1 in the keratometry window") << "frmPrinc" << false;
+    QTest::newRow("menu in the keratometry window") << "frmPrinc" << true;
+    QTest::newRow("F1 in the central fit window") << "frmCentral" << false;
+    QTest::newRow("menu in the central fit window") << "frmCentral" << true;
+    QTest::newRow("F1 in the predicted fit") << "predictedFit" << false;
+    QTest::newRow("menu in the predicted fit") << "predictedFit" << true;
+}
+
+void tst_RecordMenu::aboutBox()
+{
+    QFETCH(QString, window);
+    QFETCH(bool, byMenu);
+
+    m_program->flow.start();
+    m_program->flow.openCentral();
+    QWidget *target = window == u"predictedFit" ? openPredictedFit()
+                                                 : activated(openWindow(qPrintable(window)));
+    QVERIFY(target);
+    BoxSeen about;
+    ModalScript script;
+    script.box(&about).start();
+    if (byMenu)
+        QVERIFY(withContextMenu([&] { rightClick(target); },
+                                [](QMenu *menu) { pick(menu, AboutEntry); }));
+    else
+        QTest::keyClick(target, Qt::Key_F1);
+    QVERIFY2(script.finished(), qPrintable(script.failure()));
+
+    QCOMPARE(about.title, QStringLiteral("About Zarnu Fitting Guide"));
+    QVERIFY(about.okOnly);
+    const QStringList lines = about.text.split(u'\n');
+    QCOMPARE(lines.mid(0, 3),
+             QStringList({QStringLiteral("Zarnu Fitting Guide"),
+                          QStringLiteral("Version ") + QLatin1String(ApplicationVersion),
+                          QStringLiteral("Running on Qt ") + QLatin1String(qVersion())}));
+    for (const char *words :
+         {"keratometry readings to the lens to order", "renderings of a model of the tear layer",
+          "not photographs of patients", "keeps no records on disk and sends nothing anywhere"})
+        QVERIFY2(about.text.contains(QLatin1String(words)), words);
+}
+
+QTEST_MAIN(tst_RecordMenu)
+#include "tst_record_menu.moc"

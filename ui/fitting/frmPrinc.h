@@ -1,0 +1,38 @@
+#pragma once
+
+// The keratometry window, the first and main window of the program.
+//
+//   txtBC(0) flat K, txtBC(1) steep K --Ok--> InitialBaseCurve --> txtRes
+//   txtRes --Next--> FittingState.BaseCurve, and frmCentral opens beside
+//
+// It serves one fitting after another; only Clear empties it.
+
+#include "ui/form/form.h"
+
+#include <array>
+
+class QLabel;
+class QLineEdit;
+class CommandButton;
+class WindowFlow;
+
+class frmPrinc : public FormWindow
+{
+    Q_OBJECT
+
+public:
+    explicit frmPrinc(WindowFlow &flow);
+
+private:
+    void onOkPressed();
+    void onClearPressed();
+    void onNextPressed();
+    void setResultShown(bool shown);
+
+    WindowFlow &m_flow;
+    std::array<QLineEdit *, 2> m_txtBC;
+    QLineEdit *m_txtRes;
+    QLabel *m_lblTry;
+    CommandButton *m_cmdClear;
+    CommandButton *m_cmdNext;
+};

@@ -1,0 +1,81 @@
+#include "ui/fitting/window_flow.h"
+
+#include "ui/fitting/frmCentral.h"
+#include "ui/fitting/frmChoose.h"
+#include "ui/fitting/frmChoose2.h"
+#include "ui/fitting/frmFinal.h"
+#include "ui/fitting/frmPrinc.h"
+#include "ui/record/record_menu.h"
+
+#include <QEventLoop>
+
+namespace {
+
+void showAndActivate(FormWindow *window)
+{
+    window->focusFirstControl();
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+void openModally(FormWindow *window)
+{
+    QEventLoop wait;
+    QObject::connect(window, &FormWindow::closed, &wait, &QEventLoop::quit);
+    window->setWindowModality(Qt::ApplicationModal);
+    showAndActivate(window);
+    wait.exec(QEventLoop::DialogExec);
+}
+
+} // namespace
+
+WindowFlow::WindowFlow(FittingState &state) : m_state(state) {}
+
+SharedMenuEntries WindowFlow::menuEntries()
+{
+    return [this](WindowMenu &menu) { AddRecordEntries(menu, m_record); };
+}
+
+void WindowFlow::start()
+{
+    auto *window = new frmPrinc(*this);
+    // The client area's top-left corner sits 3336 twips from the left and
+    // 1536 twips from the top of the screen.
+    window->setGeometry(QRect(QPoint(TwipsToPixels(3336), TwipsToPixels(1536)), window->size()));
+    showAndActivate(window);
+}
+
+void WindowFlow::openCentral()
+{
+    if (!m_central)
+        m_record.beginFitting();
+    m_record.proposalTaken();
+    if (m_central) {
+        // Brought back as it was, also from the task bar.
+        m_central->setWindowState(m_central->windowState() & ~Qt::WindowMinimized);
+        m_central->raise();
+        m_central->activateWindow();
+        m_central->onKeratometryTaken();
+        return;
+    }
+    m_central = new frmCentral(*this);
+    // Closed is gone, even before Qt deletes it: the next opening builds afresh.
+    QObject::connect(m_central, &FormWindow::closed, m_central, [this] { m_central = nullptr; });
+    showAndActivate(m_central);
+}
+
+void WindowFlow::openChoose()
+{
+    openModally(new frmChoose(*this));
+}
+
+void WindowFlow::openChoose2()
+{
+    openModally(new frmChoose2(*this));
+}
+
+void WindowFlow::openFinal()
+{
+    openModally(new frmFinal(*this));
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+// The prediction in the camera of the reference photographs, rendered at the
+// device's own pixels.
+
+#include "fluorescein/predicted_fit.h"
+
+#include <QImage>
+#include <QWidget>
+
+#include <optional>
+
+class PredictedPicture : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit PredictedPicture(QWidget *parent);
+
+    void setPrediction(std::optional<fluorescein::PredictedFit> prediction);
+
+    // As large as the peripheral fit window's photographs, or two thirds of
+    // that: the least at which the pattern still reads beside them.
+    void setCompact(bool compact);
+    static QSize sizeFor(bool compact);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    std::optional<fluorescein::PredictedFit> m_prediction;
+    fluorescein::SlitLampCamera m_camera; // kept: it holds the eye for the next trial lens
+    QImage m_rendered;
+};

@@ -1,0 +1,193 @@
+#include "ui/prediction/predicted_fit_text.h"
+
+#include "calc/fitting_state.h"
+#include "calc/numeric_fields.h"
+#include "ui/prediction/predicted_fit_input.h"
+
+using fluorescein::Assumed;
+using fluorescein::CentralPattern;
+using fluorescein::FitPattern;
+using fluorescein::PeripheralPattern;
+using fluorescein::PredictedFigures;
+using fluorescein::SteepMeridian;
+using fluorescein::VisibleFilm;
+using fluorescein::Zone;
+
+namespace {
+
+// "3.00 to 4.20 mm left": a stretch of a meridian on one side of the centre.
+QString sideText(double nearer, double farther, const QString &side)
+{
+    return FormatTwoPlaces(nearer) + QStringLiteral(" to ") + MillimetresText(farther) + u' '
+           + side;
+}
+
+// A stretch of a meridian, the negative side named first: "3.00 to 4.20 mm
+// left", "from 2.53 mm left to 2.53 mm right" across the centre.
+QString zoneText(Zone zone, const QString &negativeSide, const QString &positiveSide)
+{
+    if (zone.from < 0 && zone.to > 0)
+        return QStringLiteral("from ") + MillimetresText(-zone.from) + u' ' + negativeSide
+               + QStringLiteral(" to ") + MillimetresText(zone.to) + u' ' + positiveSide;
+    if (zone.to <= 0)
+        return sideText(-zone.to, -zone.from, negativeSide);
+    return sideText(zone.from, zone.to, positiveSide);
+}
+
+QString zonesText(const std::vector<Zone> &zones, const QString &negativeSide,
+                  const QString &positiveSide)
+{
+    if (zones.empty())
+        return QStringLiteral("none");
+    // A zone on one side and its mirror image on the other read as one.
+    if (zones.size() == 2 && zones[0].to <= 0 && zones[1].from >= 0
+        && FormatTwoPlaces(-zones[0].to) == FormatTwoPlaces(zones[1].from)
+        && FormatTwoPlaces(-zones[0].from) == FormatTwoPlaces(zones[1].to))
+        return sideText(zones[1].from, zones[1].to,
+                        negativeSide + QStringLiteral(" and ") + positiveSide);
+    QStringList texts;
+    for (const Zone &zone : zones)
+        texts << zoneText(zone, negativeSide, positiveSide);
+    return texts.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+QString MillimetresText(double value)
+{
+    return FormatTwoPlaces(value) + QString::fromUtf16(u"\u00a0mm");
+}
+
+QString MicrometresText(double value)
+{
+    return FormatPlaces(value, 0) + QString::fromUtf16(u"\u00a0\u00b5m");
+}
+
+QString LensText(const PredictionInput &input)
+{
+    const auto value = [](const LensValue &value, const QString &text) {
+        return value.stored ? text + QStringLiteral(" (stored)") : text;
+    };
+    const QString name = EdgeLiftName(input.edgeLiftIndex.value.value_or(-1))
+                             .value_or(QString())
+                             .replace(u' ', QChar::Nbsp);
+    return QStringLiteral("On K ") + FormatTwoPlaces(*input.flatK.value) + QStringLiteral(" and ")
+           + MillimetresText(*input.steepK.value) + QStringLiteral(", the trial lens B.C. ")
+           + value(input.baseCurve, MillimetresText(*input.baseCurve.value))
+           + QStringLiteral(", diameter ")
+           + value(input.diameter, MillimetresText(*input.diameter.value))
+           + QStringLiteral(", edge lift ")
+           + value(input.edgeLiftIndex, name) + u'.';
+}
+
+FitPhoto ResemblingPhoto(const FitPattern &pattern)
+{
+    switch (pattern.central) {
+    case CentralPattern::Flat: return FitPhoto::central_flat;
+    case CentralPattern::Steep: return FitPhoto::central_steep;
+    case CentralPattern::Toric: return FitPhoto::toric_cornea;
+    case CentralPattern::Ideal: break;
+    }
+    switch (pattern.peripheral) {
+    case PeripheralPattern::Tight: return FitPhoto::peripheral_tight;
+    case PeripheralPattern::Loose: return FitPhoto::peripheral_loose;
+    case PeripheralPattern::Ideal: break;
+    }
+    return FitPhoto::ideal_fit;
+}
+
+QString PhotoOptionText(FitPhoto photo)
+{
+    switch (photo) {
+    case FitPhoto::central_flat: return QStringLiteral("Is the fit flat centrally ?");
+    case FitPhoto::central_steep: return QStringLiteral("Is the fit steep centrally ?");
+    case FitPhoto::toric_cornea:
+        return QStringLiteral("Does this cornea require a back surface toric ?");
+    case FitPhoto::peripheral_tight: return QStringLiteral("Good fit centrally tight peripherally");
+    case FitPhoto::peripheral_loose: return QStringLiteral("Good fit centrally loose peripherally");
+    case FitPhoto::ideal_fit: return QStringLiteral("Good fit centrally and peripherally");
+    }
+    Q_UNREACHABLE();
+}
+
+QString VerdictText(const FitPattern &pattern)
+{
+    const FitPhoto photo = ResemblingPhoto(pattern);
+    const QString action = [photo]() -> QString {
+        switch (photo) {
+        case FitPhoto::central_flat:
+            return QStringLiteral("try ") + MillimetresText(0.10) + QStringLiteral(" steeper");
+        case FitPhoto::central_steep:
+            return QStringLiteral("try ") + MillimetresText(0.10) + QStringLiteral(" flatter");
+        case FitPhoto::toric_cornea:
+            return QStringLiteral("refer the case to the consultant of the Zarnu distributor");
+        case FitPhoto::peripheral_tight: return QStringLiteral("order an increased edge lift");
+        case FitPhoto::peripheral_loose: return QStringLiteral("order a decreased edge lift");
+        case FitPhoto::ideal_fit: return QStringLiteral("keep this lens");
+        }
+        Q_UNREACHABLE();
+    }();
+    return QStringLiteral("Looks like \"") + PhotoOptionText(photo)
+           + QStringLiteral("\": the guide would ") + action + u'.';
+}
+
+QString StoredValuesText(const PredictionInput &input)
+{
+    QStringList stored;
+    if (input.baseCurve.stored)
+        stored << QStringLiteral("B.C. ") + MillimetresText(*input.baseCurve.value);
+    if (input.diameter.stored)
+        stored << QStringLiteral("diameter ") + MillimetresText(*input.diameter.value);
+    if (input.edgeLiftIndex.stored)
+        stored << QStringLiteral("edge lift ")
+                      + EdgeLiftName(*input.edgeLiftIndex.value).value_or(QString());
+    if (stored.isEmpty())
+        return QString();
+    const QString last = stored.takeLast();
+    const QString values = stored.isEmpty()
+                               ? last
+                               : stored.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+    return QStringLiteral("With the stored ") + values
+           + (input.baseCurve.stored + input.diameter.stored + input.edgeLiftIndex.stored > 1
+                  ? QStringLiteral(", as their fields are empty.")
+                  : QStringLiteral(", as its field is empty."));
+}
+
+QString FiguresText(const PredictedFigures &figures)
+{
+    return QStringLiteral("Central clearance ") + MicrometresText(figures.centralClearance)
+           + QStringLiteral(" (at the lens centre, as it rides). Edge clearance ") + MicrometresText(figures.edgeClearance)
+           + QStringLiteral(" (")
+           + FormatPlaces(figures.edgeClearanceLeast, 0) + QStringLiteral(" to ")
+           + FormatPlaces(figures.edgeClearanceMost, 0)
+           + QStringLiteral(" around the edge). Bearing, where the film is under ")
+           + MicrometresText(VisibleFilm) + QStringLiteral(": horizontal ")
+           + zonesText(figures.horizontalBearing, QStringLiteral("left"), QStringLiteral("right"))
+           + QStringLiteral("; vertical ")
+           + zonesText(figures.verticalBearing, QStringLiteral("above"), QStringLiteral("below"))
+           + u'.';
+}
+
+QString SteepMeridianText(SteepMeridian meridian)
+{
+    return meridian == SteepMeridian::Vertical ? QStringLiteral("vertical (with the rule)")
+                                               : QStringLiteral("horizontal (against the rule)");
+}
+
+QString AssumptionsText()
+{
+    return QStringLiteral("The cornea: the two K readings, the steeper one in the meridian "
+                          "chosen above (readings carry no axis), flattening towards its edge "
+                          "with asphericity Q = ")
+           + FormatTwoPlaces(Assumed.asphericity)
+           + QStringLiteral(". The lens: the Zarnu lens, its back optic zone ")
+           + MillimetresText(Assumed.opticZoneMargin)
+           + QStringLiteral(" smaller than the lens and a conic with the base curve as apical "
+                            "radius, flattening towards its edge with asphericity Q = ")
+           + FormatTwoPlaces(Assumed.lensAsphericity) + QStringLiteral(", riding ")
+           + MillimetresText(Assumed.rideLow) + QStringLiteral(" low and resting on a ")
+           + MicrometresText(Assumed.restFilm)
+           + QStringLiteral(" film; the guide's first trial lens (mean K made ")
+           + MillimetresText(0.20) + QStringLiteral(" steeper) is alignment. Films under ")
+           + MicrometresText(VisibleFilm) + QStringLiteral(" look dark: the lens bears there.");
+}

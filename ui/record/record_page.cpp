@@ -1,0 +1,330 @@
+// The printed record of a fitting: one A4 or Letter page, laid out in
+// millimetres from the page's edges, whatever the printer's resolution.
+//
+//   Record of a lens fitting                 Zarnu Fitting Guide 1.00, date
+//   Patient's name ______________________________________________
+//   Fitting: one line a step
+//   [ Lens to order: base curve, diameter, power, edge lift ]
+//   Practitioner's signature ____________________
+//
+// Built into the print plugin with the print preview that shows it.
+
+#include "ui/record/record_printer.h"
+
+#include <QBuffer>
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QSaveFile>
+
+namespace {
+
+constexpr double MarginMm = 18;
+constexpr double BoxHeightMm = 44;
+constexpr double SignatureHeightMm = 24;
+constexpr double FooterHeightMm = 6;
+constexpr double LargestStepPoints = 10;
+constexpr double SmallestStepPoints = 7;
+
+QFont pageFont(double points, bool bold = false)
+{
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+class PagePainter
+{
+public:
+    PagePainter(QPainter &painter, const QRectF &area, double dotsPerMm)
+        : m_painter(painter), m_area(area), m_dotsPerMm(dotsPerMm)
+    {
+    }
+
+    void paint(const PrintedRecord &record)
+    {
+        double y = m_area.top();
+        y = heading(record, y);
+        y = patientLine(y + mm(8));
+        const double boxTop =
+            m_area.bottom() - mm(FooterHeightMm + SignatureHeightMm + BoxHeightMm);
+        steps(record.steps, y + mm(8), boxTop - mm(6));
+        lensToOrder(record.lensToOrder,
+                    QRectF(m_area.left(), boxTop, m_area.width(), mm(BoxHeightMm)));
+        signatureLine(m_area.bottom() - mm(FooterHeightMm + 6));
+        footer(record.program);
+    }
+
+private:
+    double mm(double millimetres) const { return millimetres * m_dotsPerMm; }
+
+    // Draws the text wrapped to the width from the top, and gives its bottom.
+    double textBlock(const QString &text, const QFont &font, double top, double left,
+                     double width, Qt::Alignment alignment = Qt::AlignLeft)
+    {
+        m_painter.setFont(font);
+        QRectF used;
+        m_painter.drawText(QRectF(left, top, width, m_area.bottom() - top),
+                           alignment | Qt::AlignTop | Qt::TextWordWrap, text, &used);
+        return used.bottom();
+    }
+
+    double blockHeight(const QString &text, const QFont &font, double width) const
+    {
+        m_painter.setFont(font);
+        return m_painter.boundingRect(QRectF(0, 0, width, 1e9), Qt::TextWordWrap, text).height();
+    }
+
+    void rule(double y, double left, double right)
+    {
+        m_painter.setPen(QPen(Qt::black, mm(0.25)));
+        m_painter.drawLine(QPointF(left, y), QPointF(right, y));
+    }
+
+    double heading(const PrintedRecord &record, double top)
+    {
+        const double titleBottom = textBlock(QStringLiteral("Record of a lens fitting"),
+                                             pageFont(17, true), top, m_area.left(),
+                                             m_area.width() * 0.6);
+        const double sourceBottom =
+            textBlock(record.program + u'\n' + record.printedAt, pageFont(9), top,
+                      m_area.left() + m_area.width() * 0.4, m_area.width() * 0.6, Qt::AlignRight);
+        const double bottom = std::max(titleBottom, sourceBottom) + mm(2);
+        rule(bottom, m_area.left(), m_area.right());
+        return bottom;
+    }
+
+    // A line to write on, after its caption.
+    void writingLine(const QString &caption, double baseline, double left, double right)
+    {
+        m_painter.setFont(pageFont(10));
+        m_painter.drawText(QPointF(left, baseline), caption);
+        const double captionWidth =
+            QFontMetricsF(m_painter.font(), m_painter.device()).horizontalAdvance(caption);
+        rule(baseline + mm(0.8), left + captionWidth + mm(3), right);
+    }
+
+    double patientLine(double top)
+    {
+        const double baseline = top + mm(6);
+        writingLine(QStringLiteral("Patient's name"), baseline, m_area.left(), m_area.right());
+        return baseline + mm(2);
+    }
+
+    // One line a step, in the largest size that fits; if even the smallest
+    // does not, the last line says how many steps are left out.
+    void steps(const QStringList &lines, double top, double bottom)
+    {
+        const double captionBottom = textBlock(QStringLiteral("Fitting"), pageFont(11, true), top,
+                                               m_area.left(), m_area.width());
+        const double indent = mm(4);
+        const double width = m_area.width() - indent;
+        const double room = bottom - captionBottom - mm(2);
+        double points = LargestStepPoints;
+        const auto heightAt = [&](double size) {
+            double height = 0;
+            for (const QString &line : lines)
+                height += blockHeight(line, pageFont(size), width);
+            return height;
+        };
+        while (points > SmallestStepPoints && heightAt(points) > room)
+            points -= 0.5;
+
+        const QFont font = pageFont(points);
+        double y = captionBottom + mm(2);
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            const double height = blockHeight(lines[i], font, width);
+            // Room for the note, unless this is the last line.
+            const double note = i + 1 < lines.size() ? blockHeight(QStringLiteral("x"), font, width)
+                                                     : 0;
+            if (y + height + note > bottom) {
+                textBlock(QStringLiteral("\u2026 %1 more steps, left out here; copy the record to "
+                                         "keep all of them.")
+                              .arg(lines.size() - i),
+                          font, y, m_area.left() + indent, width);
+                return;
+            }
+            y = textBlock(lines[i], font, y, m_area.left() + indent, width);
+        }
+    }
+
+    void lensToOrder(const QList<std::pair<QString, QString>> &parameters, const QRectF &box)
+    {
+        m_painter.setPen(QPen(Qt::black, mm(0.5)));
+        m_painter.setBrush(Qt::NoBrush);
+        m_painter.drawRect(box);
+        const double left = box.left() + mm(6);
+        double y = textBlock(QStringLiteral("Lens to order"), pageFont(12, true), box.top() + mm(4),
+                             left, box.width() - mm(12));
+        if (parameters.isEmpty()) {
+            textBlock(QStringLiteral("No lens has been ordered in this fitting."), pageFont(11),
+                      y + mm(3), left, box.width() - mm(12));
+            return;
+        }
+        // Names and values on one baseline, a row apart.
+        const QFont nameFont = pageFont(11);
+        const QFont valueFont = pageFont(14, true);
+        const QFontMetricsF valueMetrics(valueFont, m_painter.device());
+        const double valueLeft = left + mm(40);
+        double baseline = y + mm(2) + valueMetrics.ascent();
+        for (const auto &[name, value] : parameters) {
+            m_painter.setFont(nameFont);
+            m_painter.drawText(QPointF(left, baseline), name);
+            m_painter.setFont(valueFont);
+            m_painter.drawText(QPointF(valueLeft, baseline), value);
+            baseline += valueMetrics.height() * 1.3;
+        }
+    }
+
+    void signatureLine(double baseline)
+    {
+        writingLine(QStringLiteral("Practitioner's signature"), baseline, m_area.left(),
+                    m_area.left() + m_area.width() * 0.75);
+    }
+
+    void footer(const QString &program)
+    {
+        m_painter.setPen(Qt::darkGray);
+        textBlock(QStringLiteral("Printed by ") + program
+                      + QStringLiteral(", which keeps no copy of this record."),
+                  pageFont(7.5), m_area.bottom() - mm(3.5), m_area.left(), m_area.width());
+        m_painter.setPen(Qt::black);
+    }
+
+    QPainter &m_painter;
+    QRectF m_area;
+    double m_dotsPerMm;
+};
+
+void paintRecord(QPainter &painter, const QPageLayout &layout, int resolution,
+                 const PrintedRecord &record)
+{
+    const double dotsPerMm = resolution / 25.4;
+    // The painter's origin is the page's top-left corner.
+    const QRectF page(QPointF(0, 0), layout.fullRectPixels(resolution).size());
+    const double margin = MarginMm * dotsPerMm;
+    PagePainter(painter, page.adjusted(margin, margin, -margin, -margin), dotsPerMm).paint(record);
+}
+
+// Writes the bytes, or gives the system's reason why not. A write may take
+// only part of them, as on a disk that fills up: the rest is written again
+// until the system refuses and says why.
+QString writeAll(QFileDevice &file, const QByteArray &bytes)
+{
+    for (qint64 written = 0; written < bytes.size();) {
+        const qint64 more = file.write(bytes.constData() + written, bytes.size() - written);
+        if (more <= 0)
+            return file.errorString();
+        written += more;
+    }
+    return QString();
+}
+
+// Writes all of the bytes to the file, or gives the system's reason why not.
+// A file is written beside its place and renamed into it only once whole and
+// on the disk, so a failure leaves no broken file and an older file as it was.
+// What is not a file (a device, a pipe) is written directly.
+QString writeWhole(const QString &path, const QByteArray &bytes)
+{
+    const QFileInfo target(path);
+    if (target.exists() && !target.isFile()) {
+        QFile device(path);
+        if (!device.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+            return device.errorString();
+        QString reason = writeAll(device, bytes);
+        device.close();
+        if (reason.isEmpty() && device.error() != QFileDevice::NoError)
+            reason = device.errorString();
+        return reason;
+    }
+    // Unbuffered, so that each write's failure comes with its reason.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return file.errorString();
+    const QString reason = writeAll(file, bytes);
+    if (!reason.isEmpty()) {
+        file.cancelWriting();
+        return reason;
+    }
+    return file.commit() ? QString() : file.errorString();
+}
+
+// Qt's PDF engine neither reports a write that failed nor removes what it
+// wrote, so a page for a file is made in memory and written here.
+PrintOutcome printToFile(const QPrinter &printer, const PrintedRecord &record)
+{
+    const QString path = printer.outputFileName();
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&pdf);
+        writer.setPageLayout(printer.pageLayout());
+        writer.setResolution(printer.resolution());
+        writer.setTitle(printer.docName());
+        writer.setCreator(printer.creator());
+        QPainter painter(&writer);
+        paintRecord(painter, writer.pageLayout(), writer.resolution(), record);
+    }
+    const QString reason = writeWhole(path, pdf.data());
+    if (!reason.isEmpty())
+        return {PrintOutcome::Failed, path, reason};
+    return {PrintOutcome::Printed, path, QString()};
+}
+
+PrintOutcome printOnPrinter(QPrinter &printer, const PrintedRecord &record)
+{
+    const QString name = printer.printerName();
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return {PrintOutcome::Failed, name, QStringLiteral("The printer could not be opened.")};
+    paintRecord(painter, printer.pageLayout(), printer.resolution(), record);
+    if (!painter.end() || printer.printerState() == QPrinter::Error
+        || printer.printerState() == QPrinter::Aborted)
+        return {PrintOutcome::Failed, name,
+                QStringLiteral("The print system reported an error.")};
+    return {PrintOutcome::Printed, name, QString()};
+}
+
+} // namespace
+
+class RecordPagePrinter : public QObject, public RecordPrinter
+{
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID RecordPrinter_iid)
+    Q_INTERFACES(RecordPrinter)
+
+public:
+    PrintOutcome print(QWidget *window, const PrintedRecord &record) override
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setDocName(QStringLiteral("Fitting record"));
+        printer.setFullPage(true);
+        QPrintPreviewDialog preview(&printer, window);
+        preview.setObjectName(QStringLiteral("printPreview"));
+        PrintOutcome outcome;
+        connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
+                [&record, &outcome](QPrinter *target) {
+                    // The preview draws through an engine of its own that
+                    // records pictures; any other engine is the print itself.
+                    if (target->paintEngine()->type() == QPaintEngine::Picture) {
+                        QPainter painter(target);
+                        paintRecord(painter, target->pageLayout(), target->resolution(), record);
+                    } else if (target->outputFormat() == QPrinter::PdfFormat
+                               && !target->outputFileName().isEmpty()) {
+                        outcome = printToFile(*target, record);
+                    } else {
+                        outcome = printOnPrinter(*target, record);
+                    }
+                });
+        preview.exec();
+        return outcome;
+    }
+};
+
+#include "record_page.moc"
