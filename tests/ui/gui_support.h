@@ -22,6 +22,10 @@
 #include <functional>
 #include <memory>
 
+#ifdef Q_OS_WIN
+#include <qt_windows.h>
+#endif
+
 // The offscreen platform cannot raise windows or grab the keyboard, and says
 // so at every window; those lines would bury the messages that matter.
 inline void quietOffscreenLimits()
@@ -218,14 +222,65 @@ inline QWidget *openCentral(Program &program, const QString &flatK, const QStrin
     return openWindow("frmCentral");
 }
 
+// Clicks of the left button at a point of the screen, made by the window
+// system as a pointer makes them (xdotool on X11, SendInput on Windows); two
+// come 60 ms apart, a double-click.
+inline bool systemClicks(QPoint at, int count)
+{
+#ifdef Q_OS_WIN
+    // The place goes with the buttons: a separate SetCursorPos may not have
+    // reached Wine's input queue when they do.
+    INPUT input[3] = {};
+    for (INPUT &each : input) {
+        each.type = INPUT_MOUSE;
+        each.mi.dx = MulDiv(at.x(), 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
+        each.mi.dy = MulDiv(at.y(), 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
+        each.mi.dwFlags = MOUSEEVENTF_ABSOLUTE;
+    }
+    input[0].mi.dwFlags |= MOUSEEVENTF_MOVE;
+    input[1].mi.dwFlags |= MOUSEEVENTF_LEFTDOWN;
+    input[2].mi.dwFlags |= MOUSEEVENTF_LEFTUP;
+    if (SendInput(1, input, sizeof(INPUT)) != 1)
+        return false;
+    for (int i = 0; i < count; ++i) {
+        if (i > 0)
+            Sleep(60);
+        if (SendInput(2, input + 1, sizeof(INPUT)) != 2)
+            return false;
+    }
+    return true;
+#else
+    return QProcess::execute(QStringLiteral("xdotool"),
+                             {QStringLiteral("mousemove"), QStringLiteral("--sync"),
+                              QString::number(at.x()), QString::number(at.y()),
+                              QStringLiteral("click"), QStringLiteral("--repeat"),
+                              QString::number(count), QStringLiteral("--delay"),
+                              QStringLiteral("60"), QStringLiteral("1")})
+           == 0;
+#endif
+}
+
 // Activated and raised through the window manager, as a click on it does
-// (xdotool, under a real window system).
+// (xdotool, under a real window system). Windows has no window manager apart:
+// there it is a click on the window's bare background. A press on the title
+// bar would start the system's loop that moves the window, which waits for
+// the button's release inside this thread.
 inline bool activateThroughWindowManager(QWidget *window)
 {
+#ifdef Q_OS_WIN
+    for (int y = 0; y < window->height(); y += 4) {
+        for (int x = 0; x < window->width(); x += 4) {
+            if (!window->childAt(x, y))
+                return systemClicks(window->mapToGlobal(QPoint(x, y)), 1);
+        }
+    }
+    return false;
+#else
     return QProcess::execute(QStringLiteral("xdotool"),
                              {QStringLiteral("windowactivate"), QStringLiteral("--sync"),
                               QString::number(window->winId())})
            == 0;
+#endif
 }
 
 // Activates the window, as shortcuts act in the active window only; null if

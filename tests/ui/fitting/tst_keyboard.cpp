@@ -48,6 +48,14 @@ QWidget *focused()
     return QApplication::focusWidget();
 }
 
+// Active as Qt sees it, the focus moved with it. On Windows isActiveWindow()
+// also asks the system, which names the new foreground window while Qt's
+// activation is still in its event queue.
+bool activeInQt(QWidget *window)
+{
+    return window && QApplication::activeWindow() == window;
+}
+
 QString focusedName()
 {
     return focused() ? focused()->objectName() : QStringLiteral("<none>");
@@ -89,7 +97,7 @@ void typeReadingsAndGoOn(const QString &flatK, const QString &steepK)
     press(Qt::Key_O, Qt::AltModifier);
     settle();
     press(Qt::Key_N, Qt::AltModifier);
-    QTRY_VERIFY(openWindow("frmCentral") && openWindow("frmCentral")->isActiveWindow());
+    QTRY_VERIFY(activeInQt(openWindow("frmCentral")));
 }
 
 // Another program's window, such as the patient record the practitioner turns
@@ -99,9 +107,13 @@ class OtherProgram
 public:
     OtherProgram()
     {
+#ifdef Q_OS_WIN
+        m_process.start(QStringLiteral("notepad.exe"), {});
+#else
         m_process.start(QStringLiteral("xmessage"),
                         {QStringLiteral("-name"), Name, QStringLiteral("-geometry"),
                          QStringLiteral("+900+700"), QStringLiteral("Patient record")});
+#endif
     }
     ~OtherProgram()
     {
@@ -111,17 +123,37 @@ public:
     OtherProgram(const OtherProgram &) = delete;
     OtherProgram &operator=(const OtherProgram &) = delete;
 
-    // Activated through the window manager, as a click on it would.
+    // Activated through the window manager, as a click on it would; on
+    // Windows, by a click into it, clear of the program's windows.
     bool activate()
     {
-        return xdotool({QStringLiteral("search"), QStringLiteral("--sync"),
-                        QStringLiteral("--classname"), Name, QStringLiteral("windowactivate"),
-                        QStringLiteral("--sync")});
-    }
-
-    static bool xdotool(const QStringList &arguments)
-    {
-        return QProcess::execute(QStringLiteral("xdotool"), arguments) == 0;
+#ifdef Q_OS_WIN
+        HWND other = nullptr;
+        if (!QTest::qWaitFor([&other] { return (other = FindWindowW(L"Notepad", nullptr)); }))
+            return false;
+        SetWindowPos(other, nullptr, 900, 700, 300, 200, SWP_NOZORDER | SWP_NOACTIVATE);
+        // Into its text: a press on a title bar starts moving the window, and
+        // the other program may still be moving it when the next click comes.
+        RECT text;
+        GetClientRect(other, &text);
+        POINT middle{text.right / 2, text.bottom / 2};
+        ClientToScreen(other, &middle);
+        if (!systemClicks(QPoint(middle.x, middle.y), 1)
+            || !QTest::qWaitFor([other] { return GetForegroundWindow() == other; }))
+            return false;
+        // Wine tells this program that its X window lost the focus a moment
+        // after the other program took it, and would then deactivate whatever
+        // window of ours is in the foreground by that time; a practitioner
+        // never turns back this fast.
+        QTest::qWait(250);
+        return true;
+#else
+        return QProcess::execute(QStringLiteral("xdotool"),
+                                 {QStringLiteral("search"), QStringLiteral("--sync"),
+                                  QStringLiteral("--classname"), Name,
+                                  QStringLiteral("windowactivate"), QStringLiteral("--sync")})
+               == 0;
+#endif
     }
 
 private:
@@ -366,7 +398,7 @@ void tst_Keyboard::enterAndEscapePressNothing()
     press(Qt::Key_O, Qt::AltModifier);
     settle();
     press(Qt::Key_N, Qt::AltModifier);
-    QTRY_VERIFY(openWindow("frmCentral") && openWindow("frmCentral")->isActiveWindow());
+    QTRY_VERIFY(activeInQt(openWindow("frmCentral")));
     press(Qt::Key_Tab);
     type(QStringLiteral("-3"));
     for (Qt::Key key : {Qt::Key_Return, Qt::Key_Escape})
@@ -525,9 +557,9 @@ void tst_Keyboard::pictureChoiceSurvivesReactivation()
         click(form->findChild<QWidget *>(picture));
         chosenBefore = chosen();
         QVERIFY(other.activate());
-        QTRY_VERIFY(!form->isActiveWindow());
+        QTRY_VERIFY(!activeInQt(form));
         QVERIFY(activateThroughWindowManager(form));
-        QTRY_VERIFY(form->isActiveWindow());
+        QTRY_VERIFY(activeInQt(form));
         QTRY_COMPARE(focusedName(), QStringLiteral("opt(0)"));
         chosenAfter = chosen();
         focusAfter = focusedName();
@@ -544,7 +576,7 @@ void tst_Keyboard::pictureChoiceSurvivesReactivation()
     QCOMPARE(focusAfter, QStringLiteral("opt(0)"));
 }
 
-// A real double-click from the X server: one gesture, one over-refraction.
+// A real double-click from the window system: one gesture, one over-refraction.
 void tst_Keyboard::doubleClickOnOkAppliesOnce()
 {
     m_program->state.BaseCurve = FittingValue::fromText(QStringLiteral("7.45"));
@@ -558,11 +590,7 @@ void tst_Keyboard::doubleClickOnOkAppliesOnce()
         type(QStringLiteral("-4.00"));
         auto *ok = final->findChild<QPushButton *>(QStringLiteral("cmdOK"));
         const QPoint centre = ok->mapToGlobal(ok->rect().center());
-        QVERIFY(OtherProgram::xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"),
-                                       QString::number(centre.x()), QString::number(centre.y()),
-                                       QStringLiteral("click"), QStringLiteral("--repeat"),
-                                       QStringLiteral("2"), QStringLiteral("--delay"),
-                                       QStringLiteral("60"), QStringLiteral("1")}));
+        QVERIFY(systemClicks(centre, 2));
         auto *power = final->findChild<QLabel *>(QStringLiteral("lbl(6)"));
         QTRY_VERIFY(power->isVisible());
         QTest::qWait(300); // time for a second click to act, had it been taken as one
@@ -589,11 +617,11 @@ void tst_Keyboard::minimisedCentralIsBroughtBack()
     central->showMinimized();
     QTRY_VERIFY(central->isMinimized());
     QVERIFY(activateThroughWindowManager(main));
-    QTRY_VERIFY(main->isActiveWindow());
+    QTRY_VERIFY(activeInQt(main));
     press(Qt::Key_N, Qt::AltModifier);
 
     QTRY_VERIFY(!central->isMinimized());
-    QTRY_VERIFY(central->isActiveWindow());
+    QTRY_VERIFY(activeInQt(central));
     QCOMPARE(openWindow("frmCentral"), central);
     QCOMPARE(controlOf<QLineEdit>("frmCentral", "txtBC")->text(), QStringLiteral("7.6"));
 }

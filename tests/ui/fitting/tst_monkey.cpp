@@ -488,6 +488,22 @@ private:
             }
             return fail(QStringLiteral("the print preview has no Print"));
         }
+#ifdef Q_OS_WIN
+        // With no printer installed (as under Wine), the preview's Print on
+        // Windows saves a PDF through a file dialog, not the print dialog.
+        if (window->inherits("QFileDialog")) {
+            auto *name = window->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            if (!name) {
+                window->close();
+                return fail(QStringLiteral("the PDF file dialog has no file name field"));
+            }
+            m_printedPdf = m_pdfFolder.filePath(QStringLiteral("record-%1.pdf").arg(m_tally.steps));
+            name->setText(QDir::toNativeSeparators(m_printedPdf));
+            log(QStringLiteral("save the PDF as %1").arg(m_printedPdf));
+            QMetaObject::invokeMethod(window, "accept");
+            return;
+        }
+#endif
         if (!window->inherits("QPrintDialog")) {
             log(QStringLiteral("close %1").arg(describe(window)));
             window->close();

@@ -3,6 +3,7 @@
 // keep clear of each other at every lens the window accepts.
 
 #include "fluorescein/predicted_fit.h"
+#include "ui/form/form.h"
 #include "ui/prediction/film_plot.h"
 
 #include <QApplication>
@@ -36,6 +37,13 @@ TrialFit Fit(double flatK, double steepK, double baseCurve, double diameter)
     fit.baseCurve = baseCurve;
     fit.diameter = diameter;
     return fit;
+}
+
+// The font the plot has in the predicted fit window, not the platform's
+// default (another face on Windows).
+void useWindowFont(FilmPlot &plot)
+{
+    plot.setFont(FontFor(FontCategory::Default));
 }
 
 QStringList textsOf(const FilmPlot &plot)
@@ -79,6 +87,7 @@ void tst_FilmPlot::axesStayAndTextsKeepClear()
     QFETCH(QSize, size);
 
     FilmPlot plot;
+    useWindowFont(plot);
     plot.resize(size.isValid() ? size : plot.minimumSizeHint());
     const QStringList empty = textsOf(plot);
     const auto prediction = PredictedFit::of(fit);
@@ -111,6 +120,7 @@ void tst_FilmPlot::clippedFilmIsMarked()
     QVERIFY(prediction);
     QVERIFY(mostFilm(*prediction) > 2 * FilmAxisTop);
     FilmPlot plot;
+    useWindowFont(plot);
     plot.resize(249, 150);
     plot.setProfiles(prediction->horizontalProfile(), prediction->verticalProfile());
     const std::vector<FilmPlot::ClipMark> marks = plot.clipMarks();
