@@ -5,9 +5,15 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <memory>
+#include <new>
 #include <numbers>
 #include <vector>
+
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
 
 namespace {
 
@@ -126,27 +132,64 @@ struct Frame
     double pixel; // mm
 };
 
-// Floats a pixel, row by row: linear light in single precision, ample for
-// 8-bit output and half the memory to move through the blurs. Left
-// uninitialised, since every pixel is written before it is read.
+// The camera's canvases, in one block. Touching fresh memory costs a fault
+// per page, and on a virtual machine those faults can cost more than drawing
+// the pixels: on Linux the block asks for huge pages, one fault per 2 MiB
+// instead of 512.
+class PixelMemory
+{
+public:
+    explicit PixelMemory(std::size_t floats)
+    {
+#ifdef __linux__
+        constexpr std::size_t HugePage = std::size_t(2) << 20;
+        const std::size_t bytes = (floats * sizeof(float) + HugePage - 1) / HugePage * HugePage;
+        m_values.reset(static_cast<float *>(std::aligned_alloc(HugePage, bytes)));
+        if (!m_values)
+            throw std::bad_alloc();
+        madvise(m_values.get(), bytes, MADV_HUGEPAGE);
+#else
+        m_values.reset(static_cast<float *>(std::malloc(floats * sizeof(float))));
+        if (!m_values)
+            throw std::bad_alloc();
+#endif
+    }
+    float *data() const { return m_values.get(); }
+
+private:
+    struct Free
+    {
+        void operator()(float *values) const { std::free(values); }
+    };
+    std::unique_ptr<float[], Free> m_values;
+};
+
+// Floats a pixel, row by row, in memory that a PixelMemory holds: linear
+// light in single precision, ample for 8-bit output and half the memory to
+// move through the blurs. Left uninitialised, since every pixel is written
+// before it is read.
 template<std::size_t Channels>
 struct Buffer
 {
     int width = 0;
     int height = 0;
-    std::unique_ptr<float[]> values;
+    float *values = nullptr;
 
-    explicit Buffer(QSize size)
+    static std::size_t floatsFor(QSize size)
+    {
+        return std::size_t(size.width()) * std::size_t(size.height()) * Channels;
+    }
+    Buffer(QSize size, float *memory)
         : width(size.width())
         , height(size.height())
-        , values(std::make_unique_for_overwrite<float[]>(count()))
+        , values(memory)
     {}
-    std::size_t count() const { return std::size_t(width) * std::size_t(height) * Channels; }
-    void copyFrom(const Buffer &other) { std::copy_n(other.values.get(), count(), values.get()); }
-    float *row(int y) { return values.get() + std::size_t(y) * std::size_t(width) * Channels; }
+    std::size_t count() const { return floatsFor(QSize(width, height)); }
+    void copyFrom(const Buffer &other) { std::copy_n(other.values, count(), values); }
+    float *row(int y) { return values + std::size_t(y) * std::size_t(width) * Channels; }
     const float *row(int y) const
     {
-        return values.get() + std::size_t(y) * std::size_t(width) * Channels;
+        return values + std::size_t(y) * std::size_t(width) * Channels;
     }
     float *at(int x, int y) { return row(y) + std::size_t(x) * Channels; }
     const float *at(int x, int y) const { return row(y) + std::size_t(x) * Channels; }
@@ -450,6 +493,7 @@ struct SlitLampCamera::Backdrop
     explicit Backdrop(QSize size);
 
     Frame frame;
+    PixelMemory memory; // of all the canvases below
     Canvas bare;  // the eye as it would look without a lens
     Canvas eye;   // what the eye reflects: pupil, iris, sclera; nothing under a lid
     Canvas grain; // sensor noise, in steps of the 8-bit output
@@ -467,16 +511,23 @@ struct SlitLampCamera::Backdrop
     Canvas scratch;
 };
 
+namespace {
+
+constexpr std::size_t CanvasesPerCamera = 8;
+
+} // namespace
+
 SlitLampCamera::Backdrop::Backdrop(QSize size)
     : frame(size)
-    , bare(size)
-    , eye(size)
-    , grain(size)
-    , canvas(size)
-    , rows(size)
-    , sharp(size)
-    , haze(size)
-    , scratch(size)
+    , memory(CanvasesPerCamera * Canvas::floatsFor(size))
+    , bare(size, memory.data())
+    , eye(size, bare.values + bare.count())
+    , grain(size, eye.values + eye.count())
+    , canvas(size, grain.values + grain.count())
+    , rows(size, canvas.values + canvas.count())
+    , sharp(size, rows.values + rows.count())
+    , haze(size, sharp.values + sharp.count())
+    , scratch(size, haze.values + haze.count())
 {
     const unsigned grainSeed = 7919 * EyeSeed + 11;
     for (int y = 0; y < size.height(); ++y) {
