@@ -49,10 +49,13 @@ void PredictedPicture::paintEvent(QPaintEvent *)
         painter.fillRect(rect(), Qt::black);
         return;
     }
-    // At the device's own pixels, so that it stays sharp on a dense screen.
+    // At the device's own pixels, so that it stays sharp on a dense screen:
+    // drawn into the widget's rectangle, a pixel falls on a pixel. The image
+    // stays the camera's own, not a copy with a ratio set, and the camera
+    // draws the next one in place once this one is let go.
     if (m_rendered.size() != pixels) {
+        m_rendered = QImage();
         m_rendered = m_prediction->render(m_camera, pixels);
-        m_rendered.setDevicePixelRatio(ratio);
     }
     painter.drawImage(rect(), m_rendered);
 }
