@@ -264,20 +264,11 @@ void PredictedFitWindow::refresh()
     m_refreshPending = false;
     const std::variant<TrialFit, QStringList> fit = FitToPredict(m_input);
     std::optional<PredictedFit> prediction;
-    std::optional<FitPattern> pattern;
     QStringList problems;
     if (const auto *trialFit = std::get_if<TrialFit>(&fit)) {
         TrialFit onThisCornea = *trialFit;
         onThisCornea.steepMeridian = m_steepMeridian;
         prediction = PredictedFit::of(onThisCornea);
-        // The reference photographs are all with the rule: against it, the
-        // pattern is named as the fitter does, turned a quarter round.
-        TrialFit turned = onThisCornea;
-        turned.steepMeridian = SteepMeridian::Vertical;
-        const std::optional<PredictedFit> withTheRule =
-            turned.steepMeridian == m_steepMeridian ? prediction : PredictedFit::of(turned);
-        if (withTheRule)
-            pattern = NameFitPattern(withTheRule->tears());
         if (!prediction)
             problems << QStringLiteral("The model cannot place this lens on this cornea.");
     } else {
@@ -289,7 +280,7 @@ void PredictedFitWindow::refresh()
     if (prediction) {
         m_lens->setText(LensText(m_input));
         // The verdict first: a screen reader reads the line from its start.
-        QStringList line = {pattern ? VerdictText(*pattern) : QString(),
+        QStringList line = {VerdictText(NameFitPattern(prediction->tears())),
                             StoredValuesText(m_input), FiguresText(prediction->figures())};
         line.removeAll(QString());
         m_figures->setText(line.join(u' '));
