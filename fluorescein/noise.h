@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 
 inline std::uint32_t Hash(std::int32_t x, std::int32_t y, std::uint32_t seed)
@@ -27,13 +28,18 @@ inline double Uniform(std::int32_t x, std::int32_t y, std::uint32_t seed)
     return Hash(x, y, seed) / 4294967296.0;
 }
 
-// Roughly normal, mean 0 and deviation 1: the sum of four uniforms.
-inline double Gaussian(std::int32_t x, std::int32_t y, std::uint32_t seed)
+// Roughly normal, mean 0 and deviation 1: the sum of four uniforms, for the
+// pixels 0 to count - 1 of row y. A row at a time, so that the compiler
+// vectorises the hashing.
+inline void GaussianRow(std::int32_t y, std::uint32_t seed, std::size_t count, double *out)
 {
-    double sum = 0;
-    for (std::uint32_t i = 0; i < 4; ++i)
-        sum += Uniform(x, y, seed * 4 + i);
-    return (sum - 2.0) * std::sqrt(3.0);
+    std::fill_n(out, count, 0.0);
+    for (std::uint32_t i = 0; i < 4; ++i) {
+        for (std::size_t x = 0; x < count; ++x)
+            out[x] += Uniform(std::int32_t(x), y, seed * 4 + i);
+    }
+    for (std::size_t x = 0; x < count; ++x)
+        out[x] = (out[x] - 2.0) * std::sqrt(3.0);
 }
 
 // std::floor for the coordinates of noise cells, without the library call

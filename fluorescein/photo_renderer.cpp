@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstdlib>
+#include <future>
 #include <memory>
 #include <new>
 #include <numbers>
@@ -138,14 +139,16 @@ struct Frame
 // `band` lines at a time, on every core the machine has. Each line is worked
 // by one thread alone and the same way as by any other, so the picture does
 // not depend on how many there are.
+// A band not yet begun is never begun once `stop` is set.
 template<typename Work>
-void InBands(int first, int last, int band, const Work &work)
+void InBands(int first, int last, int band, const Work &work,
+             const std::atomic<bool> *stop = nullptr)
 {
     const int bands = last < first ? 0 : (last - first + band) / band;
     const int threads = std::min(bands, int(std::max(1u, std::thread::hardware_concurrency())));
     std::atomic<int> next{0};
     const auto run = [&] {
-        for (int i = next++; i < bands; i = next++)
+        for (int i = next++; i < bands && !(stop && *stop); i = next++)
             work(first + i * band, std::min(last, first + (i + 1) * band - 1));
     };
     std::vector<std::jthread> helpers;
@@ -535,7 +538,8 @@ double FilmGreen(double glow)
 // and what it needs to put a lens over any part of it.
 struct SlitLampCamera::Backdrop
 {
-    explicit Backdrop(QSize size);
+    // Left unfinished once `stop` is set.
+    explicit Backdrop(QSize size, const std::atomic<bool> *stop = nullptr);
 
     Frame frame;
     PixelMemory memory; // of all the canvases below
@@ -562,7 +566,7 @@ constexpr std::size_t CanvasesPerCamera = 8;
 
 } // namespace
 
-SlitLampCamera::Backdrop::Backdrop(QSize size)
+SlitLampCamera::Backdrop::Backdrop(QSize size, const std::atomic<bool> *stop)
     : frame(size)
     , memory(CanvasesPerCamera * Canvas::floatsFor(size))
     , bare(size, memory.data())
@@ -575,9 +579,18 @@ SlitLampCamera::Backdrop::Backdrop(QSize size)
     , scratch(size, haze.values + haze.count())
 {
     const unsigned grainSeed = 7919 * EyeSeed + 11;
+    const auto width = std::size_t(size.width());
     InBands(0, size.height() - 1, RowBand, [&](int top, int bottom) {
         ValueNoise noise;
+        // Per pixel of a row: the grain's luma, then its red, green and blue.
+        std::vector<double> gaussian(4 * width);
         for (int y = top; y <= bottom; ++y) {
+            for (std::size_t i = 0; i < 4; ++i)
+                GaussianRow(y, grainSeed + unsigned(i), width, gaussian.data() + i * width);
+            const double *luma = gaussian.data();
+            const double *red = luma + width;
+            const double *green = red + width;
+            const double *blue = green + width;
             for (int x = 0; x < size.width(); ++x) {
                 const QPointF p = frame.toMm(x, y);
                 const Surround around = SurroundAt(frame, p, noise);
@@ -586,23 +599,66 @@ SlitLampCamera::Backdrop::Backdrop(QSize size)
                 eye.set(x, y, reflects);
                 bare.set(x, y, Mix(Shade(reflects, Glow(EyeFilm + around.prisms)) * around.light,
                                    around.lidColour, around.lid));
-                const double luma = Gaussian(x, y, grainSeed) * 2.4;
-                grain.set(x, y, {luma + Gaussian(x, y, grainSeed + 1) * 1.3,
-                                 luma + Gaussian(x, y, grainSeed + 2) * 1.3,
-                                 luma + Gaussian(x, y, grainSeed + 3) * 1.3});
+                const auto i = std::size_t(x);
+                const double bright = luma[i] * 2.4;
+                grain.set(x, y, {bright + red[i] * 1.3, bright + green[i] * 1.3,
+                                 bright + blue[i] * 1.3});
             }
         }
-    });
+    }, stop);
 }
+
+// A backdrop on its way, on threads of its own.
+struct SlitLampCamera::Preparation
+{
+    explicit Preparation(QSize size)
+        : size(size)
+        , backdrop(std::async(std::launch::async,
+                              [this, size] { return std::make_unique<Backdrop>(size, &stop); }))
+    {}
+    // Dropped, it stops at the next band and is waited for.
+    ~Preparation()
+    {
+        stop = true;
+        if (backdrop.valid())
+            backdrop.wait();
+    }
+    Preparation(const Preparation &) = delete;
+    Preparation &operator=(const Preparation &) = delete;
+
+    QSize size;
+    std::atomic<bool> stop{false};
+    std::future<std::unique_ptr<Backdrop>> backdrop;
+};
 
 SlitLampCamera::SlitLampCamera() = default;
 SlitLampCamera::~SlitLampCamera() = default;
 
-QImage SlitLampCamera::photograph(const TearLayer &tears, QSize size)
+void SlitLampCamera::prepare(QSize size)
 {
+    if (m_preparation && m_preparation->size == size)
+        return;
+    m_preparation.reset();
+    if (!size.isEmpty() && !(m_backdrop && m_backdrop->frame.size == size))
+        m_preparation = std::make_unique<Preparation>(size);
+}
+
+SlitLampCamera::Backdrop &SlitLampCamera::backdropFor(QSize size)
+{
+    if (m_preparation && m_preparation->size == size) {
+        m_backdrop = m_preparation->backdrop.get();
+        m_preparation.reset();
+    }
+    // One of another size is no longer wanted.
+    m_preparation.reset();
     if (!m_backdrop || m_backdrop->frame.size != size)
         m_backdrop = std::make_unique<Backdrop>(size);
-    Backdrop &b = *m_backdrop;
+    return *m_backdrop;
+}
+
+QImage SlitLampCamera::photograph(const TearLayer &tears, QSize size)
+{
+    Backdrop &b = backdropFor(size);
     const Frame &frame = b.frame;
     const FitModel &fit = tears.model();
     const QRect whole(QPoint(0, 0), size);

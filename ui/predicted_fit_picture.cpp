@@ -3,6 +3,7 @@
 #include "ui/form.h"
 
 #include <QPainter>
+#include <QScreen>
 
 namespace {
 
@@ -40,11 +41,21 @@ void PredictedPicture::setPrediction(std::optional<PredictedFit> prediction)
     update();
 }
 
+QSize PredictedPicture::pixelsAt(qreal ratio) const
+{
+    return QSize(qRound(width() * ratio), qRound(height() * ratio));
+}
+
+void PredictedPicture::prepare()
+{
+    if (m_prediction)
+        m_camera.prepare(pixelsAt(screen()->devicePixelRatio()));
+}
+
 void PredictedPicture::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    const qreal ratio = devicePixelRatioF();
-    const QSize pixels(qRound(width() * ratio), qRound(height() * ratio));
+    const QSize pixels = pixelsAt(devicePixelRatioF());
     if (!m_prediction || pixels.isEmpty()) {
         painter.fillRect(rect(), Qt::black);
         return;

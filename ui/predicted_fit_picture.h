@@ -18,6 +18,10 @@ public:
     explicit PredictedPicture(QWidget *parent);
 
     void setPrediction(std::optional<PredictedFit> prediction);
+    // Has the camera take in the eye for the picture's size on the screen its
+    // window is on, or will show on, while the window is still being built:
+    // the first paint then costs only the lens.
+    void prepare();
 
     // As large as the peripheral fit window's photographs, or two thirds of
     // that: the least at which the pattern still reads beside them.
@@ -28,6 +32,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    QSize pixelsAt(qreal ratio) const;
+
     std::optional<PredictedFit> m_prediction;
     SlitLampCamera m_camera; // kept: it holds the eye for the next trial lens
     QImage m_rendered;

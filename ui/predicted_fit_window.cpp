@@ -133,6 +133,7 @@ PredictedFitWindow::PredictedFitWindow(const PredictionInput &input, const Fitti
     menu->addEntry(m_copyFigures, WindowMenu::Place::BeforeRecord);
 
     refresh();
+    m_picture->prepare();
 
     connect(qApp, &QGuiApplication::focusWindowChanged, this, [this] { stayOutOfTheWay(); });
 }
@@ -366,6 +367,7 @@ void PredictedFitWindow::place(QPoint preferred, const QRect &screen, QSize fram
     layout()->activate();
     m_placedSize = size();
     setGeometry(QRect(placement.frame + clientOffset, size()));
+    m_picture->prepare();
 }
 
 void PredictedFitWindow::placeAgain(QPoint preferred)
