@@ -62,12 +62,20 @@ void invalidateLayouts(QLayout *layout)
     layout->invalidate();
 }
 
-// The picture or the reasons for none, no larger than they are: a layout
-// grows by default, and would push the plot away from the picture.
+// The picture or the reasons for none, no larger than the one shown: a
+// layout grows by default, and a stack takes its largest page's size, either
+// of which would leave a gap between a compact picture and the plot.
 class PictureOrProblem : public QStackedLayout
 {
 public:
     Qt::Orientations expandingDirections() const override { return {}; }
+    // Both pages have a fixed size.
+    QSize minimumSize() const override
+    {
+        const QWidget *page = currentWidget();
+        return page ? page->minimumSize() : QSize(0, 0);
+    }
+    QSize sizeHint() const override { return minimumSize(); }
 };
 
 } // namespace
@@ -299,6 +307,8 @@ void PredictedFitWindow::refresh()
     m_lens->setVisible(prediction.has_value());
     m_figures->setVisible(prediction.has_value());
     m_copyFigures->setEnabled(prediction.has_value());
+    // The column takes the height of the page now shown.
+    invalidateLayouts(layout());
     if (hadFocus)
         readingLine()->setFocus(Qt::OtherFocusReason);
     m_picture->setPrediction(std::move(prediction));
