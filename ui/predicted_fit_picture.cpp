@@ -48,8 +48,7 @@ QSize PredictedPicture::pixelsAt(qreal ratio) const
 
 void PredictedPicture::prepare()
 {
-    if (m_prediction)
-        m_camera.prepare(pixelsAt(screen()->devicePixelRatio()));
+    m_camera.prepare(pixelsAt(screen()->devicePixelRatio()));
 }
 
 void PredictedPicture::paintEvent(QPaintEvent *)

@@ -20,7 +20,8 @@ public:
     void setPrediction(std::optional<PredictedFit> prediction);
     // Has the camera take in the eye for the picture's size on the screen its
     // window is on, or will show on, while the window is still being built:
-    // the first paint then costs only the lens.
+    // the first paint then costs only the lens. Without a prediction yet, the
+    // eye waits for the first one.
     void prepare();
 
     // As large as the peripheral fit window's photographs, or two thirds of

@@ -101,6 +101,8 @@ PredictedFitWindow::PredictedFitWindow(const PredictionInput &input, const Fitti
     setFont(FontFor(FontCategory::Default));
 
     m_picture->setObjectName(QStringLiteral("picture"));
+    // The eye first, on other threads, while the rest of the window is built.
+    m_picture->prepare();
     m_problem->setObjectName(QStringLiteral("problem"));
     m_problem->setAlignment(Qt::AlignCenter);
     m_problem->setFrameShape(QFrame::StyledPanel);
@@ -141,7 +143,6 @@ PredictedFitWindow::PredictedFitWindow(const PredictionInput &input, const Fitti
     menu->addEntry(m_copyFigures, WindowMenu::Place::BeforeRecord);
 
     refresh();
-    m_picture->prepare();
 
     connect(qApp, &QGuiApplication::focusWindowChanged, this, [this] { stayOutOfTheWay(); });
 }
