@@ -6,9 +6,13 @@
 #include <array>
 #include <atomic>
 #include <cmath>
+#include <condition_variable>
+#include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <future>
 #include <memory>
+#include <mutex>
 #include <new>
 #include <numbers>
 #include <thread>
@@ -135,30 +139,109 @@ struct Frame
     double pixel; // mm
 };
 
-// Works `work(from, to)` over the lines from `first` to `last`, a band of
-// `band` lines at a time, on every core the machine has. Each line is worked
-// by one thread alone and the same way as by any other, so the picture does
-// not depend on how many there are.
-// A band not yet begun is never begun once `stop` is set.
-template<typename Work>
-void InBands(int first, int last, int band, const Work &work,
-             const std::atomic<bool> *stop = nullptr)
+} // namespace
+
+// Threads kept for the life of a camera, so that no stage of a photograph
+// waits for threads to start: between stages they sleep. Each works bands
+// of lines, one band at a time, alongside the thread that asks.
+class BandWorkers
 {
-    const int bands = last < first ? 0 : (last - first + band) / band;
-    const int threads = std::min(bands, int(std::max(1u, std::thread::hardware_concurrency())));
-    std::atomic<int> next{0};
-    const auto run = [&] {
-        for (int i = next++; i < bands && !(stop && *stop); i = next++)
-            work(first + i * band, std::min(last, first + (i + 1) * band - 1));
-    };
-    std::vector<std::jthread> helpers;
-    for (int i = 1; i < threads; ++i)
-        helpers.emplace_back(run);
-    run();
-}
+public:
+    BandWorkers()
+    {
+        // More rarely pays on pictures of a few hundred rows.
+        constexpr unsigned MostThreads = 8;
+        const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, MostThreads);
+        for (unsigned i = 1; i < threads; ++i)
+            m_threads.emplace_back([this] { serve(); });
+    }
+    ~BandWorkers()
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_stopping = true;
+        }
+        m_wake.notify_all();
+        for (std::thread &thread : m_threads)
+            thread.join();
+    }
+    BandWorkers(const BandWorkers &) = delete;
+    BandWorkers &operator=(const BandWorkers &) = delete;
+
+    // Works `work(from, to)` over the lines from `first` to `last`, a band of
+    // `band` lines at a time. Each line is worked by one thread alone and the
+    // same way as by any other, so the picture does not depend on how many
+    // there are. A band not yet begun is never begun once `stop` is set.
+    template<typename Work>
+    void run(int first, int last, int band, const Work &work,
+             const std::atomic<bool> *stop = nullptr)
+    {
+        const int bands = last < first ? 0 : (last - first + band) / band;
+        std::atomic<int> next{0};
+        const std::function<void()> job = [&] {
+            for (int i = next++; i < bands && !(stop && *stop); i = next++)
+                work(first + i * band, std::min(last, first + (i + 1) * band - 1));
+        };
+        // One caller at a time: the camera and a backdrop it prepares take turns.
+        const std::lock_guard turn(m_turn);
+        if (bands > 1 && !m_threads.empty()) {
+            {
+                const std::lock_guard lock(m_mutex);
+                m_job = &job;
+                ++m_round;
+            }
+            m_wake.notify_all();
+        }
+        // However the caller's bands end, the helpers' are waited for; one
+        // that has not started by then finds nothing left and is not.
+        const struct Finish
+        {
+            BandWorkers &workers;
+            ~Finish()
+            {
+                std::unique_lock lock(workers.m_mutex);
+                workers.m_job = nullptr;
+                workers.m_idle.wait(lock, [this] { return workers.m_working == 0; });
+            }
+        } finish{*this};
+        job();
+    }
+
+private:
+    void serve()
+    {
+        std::uint64_t seen = 0;
+        std::unique_lock lock(m_mutex);
+        for (;;) {
+            m_wake.wait(lock, [&] { return m_stopping || (m_job && m_round != seen); });
+            if (m_stopping)
+                return;
+            seen = m_round;
+            const std::function<void()> *job = m_job;
+            ++m_working;
+            lock.unlock();
+            (*job)();
+            lock.lock();
+            if (--m_working == 0)
+                m_idle.notify_all();
+        }
+    }
+
+    std::mutex m_turn;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::condition_variable m_idle;
+    const std::function<void()> *m_job = nullptr; // while its bands are handed out
+    std::uint64_t m_round = 0;
+    int m_working = 0;
+    bool m_stopping = false;
+    std::vector<std::thread> m_threads;
+};
+
+namespace {
 
 // Rows of the camera's pictures per band: enough to keep a thread busy for
-// longer than starting one takes, and a band's rows close in memory.
+// longer than handing it a band takes, and a band's rows close in memory.
 constexpr int RowBand = 16;
 
 // The camera's canvases, in one block. Touching fresh memory costs a fault
@@ -276,7 +359,7 @@ void PadRow(const float *row, int width, int reach, std::vector<float> &padded)
 // each is the sum of its taps in one order, wherever the area lies. Edges
 // repeat the border pixel; `scratch` is a canvas of the same size to work in.
 void GaussianBlur(const Canvas &canvas, Canvas &out, Canvas &scratch, double sigmaX,
-                  double sigmaY, const QRect &area)
+                  double sigmaY, const QRect &area, BandWorkers &workers)
 {
     const int width = canvas.width;
     const int height = canvas.height;
@@ -289,7 +372,7 @@ void GaussianBlur(const Canvas &canvas, Canvas &out, Canvas &scratch, double sig
 
     const int firstRow = std::max(0, area.top() - reachY);
     const int lastRow = std::min(height - 1, area.bottom() + reachY);
-    InBands(firstRow, lastRow, RowBand, [&](int top, int bottom) {
+    workers.run(firstRow, lastRow, RowBand, [&](int top, int bottom) {
         std::vector<float> line;
         for (int y = top; y <= bottom; ++y) {
             PadRow(canvas.row(y), width, reachX, line);
@@ -303,7 +386,7 @@ void GaussianBlur(const Canvas &canvas, Canvas &out, Canvas &scratch, double sig
             }
         }
     });
-    InBands(area.top(), area.bottom(), RowBand, [&](int top, int bottom) {
+    workers.run(area.top(), area.bottom(), RowBand, [&](int top, int bottom) {
         for (int y = top; y <= bottom; ++y) {
             float *__restrict to = out.row(y) + from;
             std::fill_n(to, length, 0.0f);
@@ -329,11 +412,12 @@ int BoxReach(double sigma)
 
 // The three passes along the rows from `first` to `last` of `canvas`, into
 // the same rows of `out`.
-void WideBlurRows(const Canvas &canvas, Canvas &out, int first, int last, int reach)
+void WideBlurRows(const Canvas &canvas, Canvas &out, int first, int last, int reach,
+                  BandWorkers &workers)
 {
     const int width = canvas.width;
     const double scale = 1.0 / (2 * reach + 1);
-    InBands(first, last, RowBand, [&](int top, int bottom) {
+    workers.run(first, last, RowBand, [&](int top, int bottom) {
         std::vector<float> line;
         for (int y = top; y <= bottom; ++y) {
             float *row = out.row(y);
@@ -402,9 +486,9 @@ void WideBlurColumnBand(const Canvas &canvas, Canvas &out, Canvas &scratch, int 
 constexpr int ColumnBand = 32;
 
 void WideBlurColumns(const Canvas &canvas, Canvas &out, Canvas &scratch, int first, int last,
-                     int reach)
+                     int reach, BandWorkers &workers)
 {
-    InBands(first, last, ColumnBand, [&](int left, int right) {
+    workers.run(first, last, ColumnBand, [&](int left, int right) {
         WideBlurColumnBand(canvas, out, scratch, left, right, reach);
     });
 }
@@ -539,7 +623,7 @@ double FilmGreen(double glow)
 struct SlitLampCamera::Backdrop
 {
     // Left unfinished once `stop` is set.
-    explicit Backdrop(QSize size, const std::atomic<bool> *stop = nullptr);
+    Backdrop(QSize size, BandWorkers &workers, const std::atomic<bool> *stop = nullptr);
 
     Frame frame;
     PixelMemory memory; // of all the canvases below
@@ -566,7 +650,8 @@ constexpr std::size_t CanvasesPerCamera = 8;
 
 } // namespace
 
-SlitLampCamera::Backdrop::Backdrop(QSize size, const std::atomic<bool> *stop)
+SlitLampCamera::Backdrop::Backdrop(QSize size, BandWorkers &workers,
+                                   const std::atomic<bool> *stop)
     : frame(size)
     , memory(CanvasesPerCamera * Canvas::floatsFor(size))
     , bare(size, memory.data())
@@ -580,7 +665,7 @@ SlitLampCamera::Backdrop::Backdrop(QSize size, const std::atomic<bool> *stop)
 {
     const unsigned grainSeed = 7919 * EyeSeed + 11;
     const auto width = std::size_t(size.width());
-    InBands(0, size.height() - 1, RowBand, [&](int top, int bottom) {
+    workers.run(0, size.height() - 1, RowBand, [&](int top, int bottom) {
         ValueNoise noise;
         // Per pixel of a row: the grain's luma, then its red, green and blue.
         std::vector<double> gaussian(4 * width);
@@ -608,13 +693,14 @@ SlitLampCamera::Backdrop::Backdrop(QSize size, const std::atomic<bool> *stop)
     }, stop);
 }
 
-// A backdrop on its way, on threads of its own.
+// A backdrop on its way, on a thread of its own and the camera's workers.
 struct SlitLampCamera::Preparation
 {
-    explicit Preparation(QSize size)
+    Preparation(QSize size, BandWorkers &workers)
         : size(size)
-        , backdrop(std::async(std::launch::async,
-                              [this, size] { return std::make_unique<Backdrop>(size, &stop); }))
+        , backdrop(std::async(std::launch::async, [this, size, &workers] {
+            return std::make_unique<Backdrop>(size, workers, &stop);
+        }))
     {}
     // Dropped, it stops at the next band and is waited for.
     ~Preparation()
@@ -631,7 +717,10 @@ struct SlitLampCamera::Preparation
     std::future<std::unique_ptr<Backdrop>> backdrop;
 };
 
-SlitLampCamera::SlitLampCamera() = default;
+SlitLampCamera::SlitLampCamera()
+    : m_workers(std::make_unique<BandWorkers>())
+{}
+
 SlitLampCamera::~SlitLampCamera() = default;
 
 void SlitLampCamera::prepare(QSize size)
@@ -640,7 +729,7 @@ void SlitLampCamera::prepare(QSize size)
         return;
     m_preparation.reset();
     if (!size.isEmpty() && !(m_backdrop && m_backdrop->frame.size == size))
-        m_preparation = std::make_unique<Preparation>(size);
+        m_preparation = std::make_unique<Preparation>(size, *m_workers);
 }
 
 SlitLampCamera::Backdrop &SlitLampCamera::backdropFor(QSize size)
@@ -652,7 +741,7 @@ SlitLampCamera::Backdrop &SlitLampCamera::backdropFor(QSize size)
     // One of another size is no longer wanted.
     m_preparation.reset();
     if (!m_backdrop || m_backdrop->frame.size != size)
-        m_backdrop = std::make_unique<Backdrop>(size);
+        m_backdrop = std::make_unique<Backdrop>(size, *m_workers);
     return *m_backdrop;
 }
 
@@ -687,7 +776,7 @@ QImage SlitLampCamera::photograph(const TearLayer &tears, QSize size)
     // picture neither loses them nor shows them as dots.
     const double edgeLine = std::max(0.025, 0.6 * frame.pixel);
     const double reflexSize = std::max(0.075, frame.pixel);
-    InBands(lens.top(), lens.bottom(), RowBand, [&](int top, int bottom) {
+    m_workers->run(lens.top(), lens.bottom(), RowBand, [&](int top, int bottom) {
         ValueNoise noise;
         for (int y = top; y <= bottom; ++y) {
             for (int x = lens.left(); x <= lens.right(); ++x) {
@@ -731,9 +820,9 @@ QImage SlitLampCamera::photograph(const TearLayer &tears, QSize size)
     const QRect area = changed.adjusted(-spreadX, -spreadY, spreadX, spreadY).intersected(whole);
     if (area.isEmpty())
         return b.image;
-    GaussianBlur(b.canvas, b.sharp, b.scratch, focusX, focusY, area);
-    WideBlurRows(b.canvas, b.rows, changed.top(), changed.bottom(), hazeX);
-    WideBlurColumns(b.rows, b.haze, b.scratch, area.left(), area.right(), hazeY);
+    GaussianBlur(b.canvas, b.sharp, b.scratch, focusX, focusY, area, *m_workers);
+    WideBlurRows(b.canvas, b.rows, changed.top(), changed.bottom(), hazeX, *m_workers);
+    WideBlurColumns(b.rows, b.haze, b.scratch, area.left(), area.right(), hazeY, *m_workers);
 
     static const Encoder encode;
     if (first)
@@ -742,7 +831,7 @@ QImage SlitLampCamera::photograph(const TearLayer &tears, QSize size)
     // here once, not by the first row each thread writes.
     uchar *const bits = b.image.bits();
     const qsizetype bytesPerLine = b.image.bytesPerLine();
-    InBands(area.top(), area.bottom(), RowBand, [&](int top, int bottom) {
+    m_workers->run(area.top(), area.bottom(), RowBand, [&](int top, int bottom) {
         for (int y = top; y <= bottom; ++y) {
             auto *line = reinterpret_cast<QRgb *>(bits + y * bytesPerLine);
             const float *sharp = b.sharp.row(y);

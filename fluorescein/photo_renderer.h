@@ -24,6 +24,8 @@ struct Scene
 inline constexpr QSize ReferenceSize(672, 448);
 inline constexpr double ReferencePixelsPerMm = 34;
 
+class BandWorkers;
+
 class SlitLampCamera
 {
 public:
@@ -49,6 +51,8 @@ private:
     // The backdrop being prepared, if any, else the one of the last size taken.
     Backdrop &backdropFor(QSize size);
 
+    // Destroyed last: the others work on its threads.
+    std::unique_ptr<BandWorkers> m_workers;
     std::unique_ptr<Backdrop> m_backdrop;
     std::unique_ptr<Preparation> m_preparation;
 };
