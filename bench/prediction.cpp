@@ -6,8 +6,10 @@
 //   zarnu_bench_prediction [RUNS]
 //
 // Prints the first run of the process and the median of RUNS more, in ms of
-// wall-clock time, and the median of the thread's CPU time: on a shared machine
-// the difference is the time spent waiting for a processor.
+// wall-clock time, and the median of the process's CPU time, all its threads':
+// the camera works on every core, so on an idle machine the wall-clock time is
+// the shorter, and on a busy one the longer, by the time spent waiting for a
+// processor.
 
 #include "fluorescein/predicted_fit.h"
 
@@ -46,7 +48,7 @@ TrialFit typicalFit()
 double cpuMilliseconds()
 {
     timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
     return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
 }
 

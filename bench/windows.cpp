@@ -10,7 +10,9 @@
 // Each window is measured in PROCESSES fresh processes of its own. The first
 // opening in a process is the cold one: it decodes the photographs, which every
 // later window of the process shares; the following OPENINGS are warm. Prints
-// medians over the processes.
+// medians over the processes, of the wall-clock time and, to painted, of the
+// process's CPU time (all its threads): the predicted fit's camera works on
+// every core.
 
 #include "calc/fitting_state.h"
 #include "ui/fitting/frmCentral.h"
@@ -30,6 +32,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <vector>
 
 namespace {
@@ -44,6 +47,13 @@ double median(std::vector<double> values)
     std::sort(values.begin(), values.end());
     const std::size_t n = values.size();
     return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+double cpuMilliseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
 }
 
 // Sees the first expose of one window; the paint happens while Qt handles it.
@@ -103,7 +113,8 @@ QWidget *build(const QString &name, WindowFlow &flow, QWidget *owner)
 }
 
 // Opens and closes the window OPENINGS + 1 times; prints the cold opening's
-// milliseconds, then the warm openings' median, to painted and to deleted.
+// milliseconds, then the warm openings' median, to painted and to deleted,
+// then the CPU milliseconds to painted, cold and warm.
 int measure(int argc, char *argv[], const QString &name, int openings)
 {
     QApplication app(argc, argv);
@@ -120,8 +131,10 @@ int measure(int argc, char *argv[], const QString &name, int openings)
 
     std::vector<double> painted;
     std::vector<double> cycle;
+    std::vector<double> paintedCpu;
     for (int i = 0; i <= openings; ++i) {
         QElapsedTimer clock;
+        const double cpuBefore = cpuMilliseconds();
         clock.start();
         QPointer<QWidget> window = build(name, flow, &owner);
         window->show();
@@ -130,6 +143,7 @@ int measure(int argc, char *argv[], const QString &name, int openings)
         while (!watch.exposed)
             app.processEvents(QEventLoop::WaitForMoreEvents);
         painted.push_back(clock.nsecsElapsed() / 1e6);
+        paintedCpu.push_back(cpuMilliseconds() - cpuBefore);
         window->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         if (window) {
@@ -140,8 +154,9 @@ int measure(int argc, char *argv[], const QString &name, int openings)
     }
     const std::vector<double> warmPainted(painted.begin() + 1, painted.end());
     const std::vector<double> warmCycle(cycle.begin() + 1, cycle.end());
-    std::printf("%f %f %f %f\n", painted.front(), cycle.front(), median(warmPainted),
-                median(warmCycle));
+    const std::vector<double> warmCpu(paintedCpu.begin() + 1, paintedCpu.end());
+    std::printf("%f %f %f %f %f %f\n", painted.front(), cycle.front(), median(warmPainted),
+                median(warmCycle), paintedCpu.front(), median(warmCpu));
     return 0;
 }
 
@@ -164,11 +179,11 @@ int main(int argc, char *argv[])
     if (!names.contains(u"empty"))
         names.prepend(QStringLiteral("empty"));
 
-    std::printf("%-14s %12s %12s %12s %12s %10s\n", "window", "cold paint", "cold cycle",
-                "warm paint", "warm cycle", "vs empty");
+    std::printf("%-14s %12s %12s %12s %12s %10s %10s %10s\n", "window", "cold paint",
+                "cold cycle", "warm paint", "warm cycle", "vs empty", "cold cpu", "warm cpu");
     double emptyWarm = 0;
     for (const QString &name : std::as_const(names)) {
-        std::vector<double> coldPaint, coldCycle, warmPaint, warmCycle;
+        std::vector<double> coldPaint, coldCycle, warmPaint, warmCycle, coldCpu, warmCpu;
         for (int p = 0; p < processes; ++p) {
             QProcess child;
             child.start(QCoreApplication::applicationFilePath(),
@@ -181,22 +196,26 @@ int main(int argc, char *argv[])
             }
             const QStringList figures =
                 QString::fromLatin1(child.readAllStandardOutput()).simplified().split(u' ');
-            if (figures.size() != 4)
+            if (figures.size() != 6)
                 return 1;
             coldPaint.push_back(figures[0].toDouble());
             coldCycle.push_back(figures[1].toDouble());
             warmPaint.push_back(figures[2].toDouble());
             warmCycle.push_back(figures[3].toDouble());
+            coldCpu.push_back(figures[4].toDouble());
+            warmCpu.push_back(figures[5].toDouble());
         }
         if (name == u"empty")
             emptyWarm = median(warmCycle);
-        std::printf("%-14s %12.2f %12.2f %12.2f %12.2f %9.1fx\n", qPrintable(name),
-                    median(coldPaint), median(coldCycle), median(warmPaint), median(warmCycle),
-                    median(warmCycle) / emptyWarm);
+        std::printf("%-14s %12.2f %12.2f %12.2f %12.2f %9.1fx %10.2f %10.2f\n",
+                    qPrintable(name), median(coldPaint), median(coldCycle), median(warmPaint),
+                    median(warmCycle), median(warmCycle) / emptyWarm, median(coldCpu),
+                    median(warmCpu));
     }
     std::printf("milliseconds, medians over %d processes; cold: the first opening in a process, "
                 "warm: the median of the next %d; paint: built, shown and painted; cycle: and "
-                "closed and deleted; vs empty: warm cycle against the empty window's\n",
+                "closed and deleted; vs empty: warm cycle against the empty window's; cpu: the "
+                "process's CPU time to painted\n",
                 processes, openings);
     return 0;
 }

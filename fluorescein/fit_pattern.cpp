@@ -23,9 +23,10 @@ constexpr double BearingFilm = Assumed.visibleFilm;
 // as the guide's step expects.
 constexpr double PoolFilm = 45;
 
-// The band pattern: dark left and right near the edge while the vertical
-// meridian at the same distance glows at least half as bright as a pool. A
-// spherical cornea bears or clears all round, so only toricity parts the two.
+// The band pattern: dark at both ends of the flatter meridian, near the edge,
+// while the steeper meridian at the same distance glows at least half as
+// bright as a pool. A spherical cornea bears or clears all round, so only
+// toricity parts the two.
 double BandFilm()
 {
     return HalfBrightnessFilm();
@@ -65,16 +66,31 @@ PatternFigures MeasurePattern(const TearLayer &tears)
         }
     }
 
+    // Against the rule the band turns with the cornea: it lies along the
+    // vertical meridian, the flatter one there.
+    const Cornea &cornea = tears.model().cornea;
+    const bool flatterIsVertical = cornea.steepRadius > cornea.flatRadius;
+    const auto flatter = [flatterIsVertical](double r) {
+        return flatterIsVertical ? QPointF(0, r) : QPointF(r, 0);
+    };
+    const auto steeper = [flatterIsVertical](double r) {
+        return flatterIsVertical ? QPointF(r, 0) : QPointF(0, r);
+    };
     const double edge = tears.model().lens.radius();
     const double step = 0.05;
-    figures.horizontalLeast = std::numeric_limits<double>::max();
+    figures.flatterLeast = std::numeric_limits<double>::max();
     for (double r = CentralZone; r <= edge; r += step) {
-        const double horizontal = (tears.thickness({-r, 0}) + tears.thickness({r, 0})) / 2;
-        if (horizontal < figures.horizontalLeast) {
-            figures.horizontalLeast = horizontal;
-            figures.verticalThere = std::min(tears.thickness({0, -r}), tears.thickness({0, r}));
+        const double along = (tears.thickness(flatter(-r)) + tears.thickness(flatter(r))) / 2;
+        if (along < figures.flatterLeast) {
+            figures.flatterLeast = along;
+            figures.steeperThere =
+                std::min(tears.thickness(steeper(-r)), tears.thickness(steeper(r)));
         }
     }
+
+    // The edge is judged left and right whichever way the cornea lies, as the
+    // photographs show it: the lids cover the top of the lens and gravity
+    // pools the tears at its bottom.
 
     figures.edgeClearance = (tears.thickness({-edge, 0}) + tears.thickness({edge, 0})) / 2;
     return figures;
@@ -83,15 +99,13 @@ PatternFigures MeasurePattern(const TearLayer &tears)
 FitPattern NameFitPattern(const PatternFigures &figures)
 {
     FitPattern pattern{CentralPattern::Ideal, PeripheralPattern::Ideal};
-    if (figures.horizontalLeast < BearingFilm && figures.verticalThere >= BandFilm())
+    if (figures.flatterLeast < BearingFilm && figures.steeperThere >= BandFilm())
         pattern.central = CentralPattern::Toric;
     else if (figures.pupilLeast < BearingFilm)
         pattern.central = CentralPattern::Flat;
     else if (figures.centre > PoolFilm)
         pattern.central = CentralPattern::Steep;
 
-    // Judged along the horizontal meridian: the lids cover the top of the lens
-    // and gravity pools the tears at its bottom.
     if (figures.edgeClearance < TightEdge)
         pattern.peripheral = PeripheralPattern::Tight;
     else if (figures.edgeClearance > LooseEdge)

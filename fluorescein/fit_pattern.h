@@ -24,11 +24,12 @@ struct PatternFigures
     double centre = 0;       // µm under the lens centre
     double pupilLeast = 0;   // µm, the thinnest film within PupilZone
     double centralLeast = 0; // µm, the thinnest film within CentralZone
-    // Where the horizontal meridian is thinnest beyond CentralZone, the film
-    // there (left and right, mean) and along the vertical meridian at the same
-    // distance (up and down, the thinner one).
-    double horizontalLeast = 0;
-    double verticalThere = 0;
+    // Where the cornea's flatter meridian is thinnest beyond CentralZone, the
+    // film there (both sides, mean) and along the steeper meridian at the same
+    // distance (both sides, the thinner one). With the rule, and on a
+    // spherical cornea, the flatter meridian is the horizontal one.
+    double flatterLeast = 0;
+    double steeperThere = 0;
     double edgeClearance = 0; // µm under the lens edge, left and right, mean
 };
 

@@ -4,10 +4,23 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
+#include <condition_variable>
+#include <cstdint>
+#include <cstdlib>
+#include <functional>
+#include <future>
 #include <memory>
+#include <mutex>
+#include <new>
 #include <numbers>
+#include <thread>
 #include <vector>
+
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
 
 namespace fluorescein {
 
@@ -128,27 +141,169 @@ struct Frame
     double pixel; // mm
 };
 
-// Floats a pixel, row by row: linear light in single precision, ample for
-// 8-bit output and half the memory to move through the blurs. Left
-// uninitialised, since every pixel is written before it is read.
+} // namespace
+
+// Threads kept for the life of a camera, so that no stage of a photograph
+// waits for threads to start: between stages they sleep. Each works bands
+// of lines, one band at a time, alongside the thread that asks.
+class BandWorkers
+{
+public:
+    BandWorkers()
+    {
+        // More rarely pays on pictures of a few hundred rows.
+        constexpr unsigned MostThreads = 8;
+        const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, MostThreads);
+        for (unsigned i = 1; i < threads; ++i)
+            m_threads.emplace_back([this] { serve(); });
+    }
+    ~BandWorkers()
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_stopping = true;
+        }
+        m_wake.notify_all();
+        for (std::thread &thread : m_threads)
+            thread.join();
+    }
+    BandWorkers(const BandWorkers &) = delete;
+    BandWorkers &operator=(const BandWorkers &) = delete;
+
+    // Works `work(from, to)` over the lines from `first` to `last`, a band of
+    // `band` lines at a time. Each line is worked by one thread alone and the
+    // same way as by any other, so the picture does not depend on how many
+    // there are. A band not yet begun is never begun once `stop` is set.
+    template<typename Work>
+    void run(int first, int last, int band, const Work &work,
+             const std::atomic<bool> *stop = nullptr)
+    {
+        const int bands = last < first ? 0 : (last - first + band) / band;
+        std::atomic<int> next{0};
+        const std::function<void()> job = [&] {
+            for (int i = next++; i < bands && !(stop && *stop); i = next++)
+                work(first + i * band, std::min(last, first + (i + 1) * band - 1));
+        };
+        // One caller at a time: the camera and a backdrop it prepares take turns.
+        const std::lock_guard turn(m_turn);
+        if (bands > 1 && !m_threads.empty()) {
+            {
+                const std::lock_guard lock(m_mutex);
+                m_job = &job;
+                ++m_round;
+            }
+            m_wake.notify_all();
+        }
+        // However the caller's bands end, the helpers' are waited for; one
+        // that has not started by then finds nothing left and is not.
+        const struct Finish
+        {
+            BandWorkers &workers;
+            ~Finish()
+            {
+                std::unique_lock lock(workers.m_mutex);
+                workers.m_job = nullptr;
+                workers.m_idle.wait(lock, [this] { return workers.m_working == 0; });
+            }
+        } finish{*this};
+        job();
+    }
+
+private:
+    void serve()
+    {
+        std::uint64_t seen = 0;
+        std::unique_lock lock(m_mutex);
+        for (;;) {
+            m_wake.wait(lock, [&] { return m_stopping || (m_job && m_round != seen); });
+            if (m_stopping)
+                return;
+            seen = m_round;
+            const std::function<void()> *job = m_job;
+            ++m_working;
+            lock.unlock();
+            (*job)();
+            lock.lock();
+            if (--m_working == 0)
+                m_idle.notify_all();
+        }
+    }
+
+    std::mutex m_turn;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::condition_variable m_idle;
+    const std::function<void()> *m_job = nullptr; // while its bands are handed out
+    std::uint64_t m_round = 0;
+    int m_working = 0;
+    bool m_stopping = false;
+    std::vector<std::thread> m_threads;
+};
+
+namespace {
+
+// Rows of the camera's pictures per band: enough to keep a thread busy for
+// longer than handing it a band takes, and a band's rows close in memory.
+constexpr int RowBand = 16;
+
+// The camera's canvases, in one block. Touching fresh memory costs a fault
+// per page, and on a virtual machine those faults can cost more than drawing
+// the pixels: on Linux the block asks for huge pages, one fault per 2 MiB
+// instead of 512.
+class PixelMemory
+{
+public:
+    explicit PixelMemory(std::size_t floats)
+    {
+#ifdef __linux__
+        constexpr std::size_t HugePage = std::size_t(2) << 20;
+        const std::size_t bytes = (floats * sizeof(float) + HugePage - 1) / HugePage * HugePage;
+        m_values.reset(static_cast<float *>(std::aligned_alloc(HugePage, bytes)));
+        if (!m_values)
+            throw std::bad_alloc();
+        madvise(m_values.get(), bytes, MADV_HUGEPAGE);
+#else
+        m_values.reset(static_cast<float *>(std::malloc(floats * sizeof(float))));
+        if (!m_values)
+            throw std::bad_alloc();
+#endif
+    }
+    float *data() const { return m_values.get(); }
+
+private:
+    struct Free
+    {
+        void operator()(float *values) const { std::free(values); }
+    };
+    std::unique_ptr<float[], Free> m_values;
+};
+
+// Floats a pixel, row by row, in memory that a PixelMemory holds: linear
+// light in single precision, ample for 8-bit output and half the memory to
+// move through the blurs. Left uninitialised, since every pixel is written
+// before it is read.
 template<std::size_t Channels>
 struct Buffer
 {
     int width = 0;
     int height = 0;
-    std::unique_ptr<float[]> values;
+    float *values = nullptr;
 
-    explicit Buffer(QSize size)
+    static std::size_t floatsFor(QSize size)
+    {
+        return std::size_t(size.width()) * std::size_t(size.height()) * Channels;
+    }
+    Buffer(QSize size, float *memory)
         : width(size.width())
         , height(size.height())
-        , values(std::make_unique_for_overwrite<float[]>(count()))
+        , values(memory)
     {}
-    std::size_t count() const { return std::size_t(width) * std::size_t(height) * Channels; }
-    void copyFrom(const Buffer &other) { std::copy_n(other.values.get(), count(), values.get()); }
-    float *row(int y) { return values.get() + std::size_t(y) * std::size_t(width) * Channels; }
+    std::size_t count() const { return floatsFor(QSize(width, height)); }
+    void copyFrom(const Buffer &other) { std::copy_n(other.values, count(), values); }
+    float *row(int y) { return values + std::size_t(y) * std::size_t(width) * Channels; }
     const float *row(int y) const
     {
-        return values.get() + std::size_t(y) * std::size_t(width) * Channels;
+        return values + std::size_t(y) * std::size_t(width) * Channels;
     }
     float *at(int x, int y) { return row(y) + std::size_t(x) * Channels; }
     const float *at(int x, int y) const { return row(y) + std::size_t(x) * Channels; }
@@ -206,7 +361,7 @@ void PadRow(const float *row, int width, int reach, std::vector<float> &padded)
 // each is the sum of its taps in one order, wherever the area lies. Edges
 // repeat the border pixel; `scratch` is a canvas of the same size to work in.
 void GaussianBlur(const Canvas &canvas, Canvas &out, Canvas &scratch, double sigmaX,
-                  double sigmaY, const QRect &area)
+                  double sigmaY, const QRect &area, BandWorkers &workers)
 {
     const int width = canvas.width;
     const int height = canvas.height;
@@ -217,30 +372,34 @@ void GaussianBlur(const Canvas &canvas, Canvas &out, Canvas &scratch, double sig
     const std::size_t from = std::size_t(area.left()) * 3;
     const std::size_t length = std::size_t(area.width()) * 3;
 
-    std::vector<float> line;
     const int firstRow = std::max(0, area.top() - reachY);
     const int lastRow = std::min(height - 1, area.bottom() + reachY);
-    for (int y = firstRow; y <= lastRow; ++y) {
-        PadRow(canvas.row(y), width, reachX, line);
-        float *__restrict to = scratch.row(y) + from;
-        std::fill_n(to, length, 0.0f);
-        for (std::size_t k = 0; k < across.size(); ++k) {
-            const float *__restrict in = line.data() + from + k * 3;
-            const float weight = across[k];
-            for (std::size_t i = 0; i < length; ++i)
-                to[i] += in[i] * weight;
+    workers.run(firstRow, lastRow, RowBand, [&](int top, int bottom) {
+        std::vector<float> line;
+        for (int y = top; y <= bottom; ++y) {
+            PadRow(canvas.row(y), width, reachX, line);
+            float *__restrict to = scratch.row(y) + from;
+            std::fill_n(to, length, 0.0f);
+            for (std::size_t k = 0; k < across.size(); ++k) {
+                const float *__restrict in = line.data() + from + k * 3;
+                const float weight = across[k];
+                for (std::size_t i = 0; i < length; ++i)
+                    to[i] += in[i] * weight;
+            }
         }
-    }
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        float *__restrict to = out.row(y) + from;
-        std::fill_n(to, length, 0.0f);
-        for (int k = -reachY; k <= reachY; ++k) {
-            const float *__restrict in = scratch.row(std::clamp(y + k, 0, height - 1)) + from;
-            const float weight = down[std::size_t(k + reachY)];
-            for (std::size_t i = 0; i < length; ++i)
-                to[i] += in[i] * weight;
+    });
+    workers.run(area.top(), area.bottom(), RowBand, [&](int top, int bottom) {
+        for (int y = top; y <= bottom; ++y) {
+            float *__restrict to = out.row(y) + from;
+            std::fill_n(to, length, 0.0f);
+            for (int k = -reachY; k <= reachY; ++k) {
+                const float *__restrict in = scratch.row(std::clamp(y + k, 0, height - 1)) + from;
+                const float weight = down[std::size_t(k + reachY)];
+                for (std::size_t i = 0; i < length; ++i)
+                    to[i] += in[i] * weight;
+            }
         }
-    }
+    });
 }
 
 // Three box blurs in a row come close to a Gaussian and cost the same for any
@@ -253,40 +412,43 @@ int BoxReach(double sigma)
     return std::max(0, int(std::lround((std::sqrt(1 + 4 * sigma * sigma) - 1) / 2)));
 }
 
-// The three passes along the rows from `first` to `last`.
-void WideBlurRows(Canvas &canvas, int first, int last, int reach)
+// The three passes along the rows from `first` to `last` of `canvas`, into
+// the same rows of `out`.
+void WideBlurRows(const Canvas &canvas, Canvas &out, int first, int last, int reach,
+                  BandWorkers &workers)
 {
-    if (reach == 0)
-        return;
     const int width = canvas.width;
     const double scale = 1.0 / (2 * reach + 1);
-    std::vector<float> line;
-    for (int pass = 0; pass < 3; ++pass) {
-        for (int y = first; y <= last; ++y) {
-            float *row = canvas.row(y);
-            PadRow(row, width, reach + 1, line);
-            // Pixel x of the row is at x + reach + 1 of the line.
-            const float *leaving = line.data() + 3;
-            const float *adding = leaving + std::size_t(2 * reach + 1) * 3;
-            double sum[3] = {0, 0, 0};
-            for (int k = 0; k <= 2 * reach; ++k) {
-                for (std::size_t c = 0; c < 3; ++c)
-                    sum[c] += double(leaving[std::size_t(k) * 3 + c]);
-            }
-            for (int x = 0; x < width; ++x, leaving += 3, adding += 3) {
-                for (std::size_t c = 0; c < 3; ++c) {
-                    row[std::size_t(x) * 3 + c] = float(sum[c] * scale);
-                    sum[c] += double(adding[c]) - double(leaving[c]);
+    workers.run(first, last, RowBand, [&](int top, int bottom) {
+        std::vector<float> line;
+        for (int y = top; y <= bottom; ++y) {
+            float *row = out.row(y);
+            std::copy_n(canvas.row(y), std::size_t(width) * 3, row);
+            for (int pass = 0; pass < 3 && reach > 0; ++pass) {
+                PadRow(row, width, reach + 1, line);
+                // Pixel x of the row is at x + reach + 1 of the line.
+                const float *leaving = line.data() + 3;
+                const float *adding = leaving + std::size_t(2 * reach + 1) * 3;
+                double sum[3] = {0, 0, 0};
+                for (int k = 0; k <= 2 * reach; ++k) {
+                    for (std::size_t c = 0; c < 3; ++c)
+                        sum[c] += double(leaving[std::size_t(k) * 3 + c]);
+                }
+                for (int x = 0; x < width; ++x, leaving += 3, adding += 3) {
+                    for (std::size_t c = 0; c < 3; ++c) {
+                        row[std::size_t(x) * 3 + c] = float(sum[c] * scale);
+                        sum[c] += double(adding[c]) - double(leaving[c]);
+                    }
                 }
             }
         }
-    }
+    });
 }
 
 // The three passes down the columns from `first` to `last`, from `canvas`
 // into `out`.
-void WideBlurColumns(const Canvas &canvas, Canvas &out, Canvas &scratch, int first, int last,
-                     int reach)
+void WideBlurColumnBand(const Canvas &canvas, Canvas &out, Canvas &scratch, int first, int last,
+                        int reach)
 {
     const int height = canvas.height;
     const std::size_t from = std::size_t(first) * 3;
@@ -322,6 +484,17 @@ void WideBlurColumns(const Canvas &canvas, Canvas &out, Canvas &scratch, int fir
     }
 }
 
+// Columns per band: each band runs down the whole picture three times.
+constexpr int ColumnBand = 32;
+
+void WideBlurColumns(const Canvas &canvas, Canvas &out, Canvas &scratch, int first, int last,
+                     int reach, BandWorkers &workers)
+{
+    workers.run(first, last, ColumnBand, [&](int left, int right) {
+        WideBlurColumnBand(canvas, out, scratch, left, right, reach);
+    });
+}
+
 // Encode() on a fine table: the exponential and the power per channel and
 // pixel cost more than the rest of the camera.
 class Encoder
@@ -347,7 +520,7 @@ private:
 };
 
 // What the eye reflects, before any fluorescein: pupil, iris, sclera.
-Rgb EyeColour(const Frame &frame, QPointF p)
+Rgb EyeColour(const Frame &frame, QPointF p, ValueNoise &noise)
 {
     const double r = Length(p);
     const double angle = std::atan2(p.y(), p.x());
@@ -361,29 +534,30 @@ Rgb EyeColour(const Frame &frame, QPointF p)
         const unsigned seed = EyeSeed;
         const int period = 90;
         const double circle = 2 * std::numbers::pi * 3;
-        const double fibres = Fractal(around * period, r * 0.8, seed + 1,
-                                      frame.octaves(circle / period, 4), period);
+        const double fibres = noise.fractal(around * period, r * 0.8, seed + 1,
+                                            frame.octaves(circle / period, 4), period);
         const double fine = circle / 360 >= frame.pixel
-                                ? ValueNoise(around * 360, r * 0.6, seed + 9, 360)
+                                ? noise(around * 360, r * 0.6, seed + 9, 360)
                                 : 0.5;
-        const double crypts = Fractal(around * 40, r * 2.4, seed + 2,
-                                      frame.octaves(circle / 40, 2), 40);
+        const double crypts = noise.fractal(around * 40, r * 2.4, seed + 2,
+                                            frame.octaves(circle / 40, 2), 40);
         const double collarette = PupilRadius + 1.1
-                                  + 0.25 * (ValueNoise(around * 11, 0.5, seed + 3, 11) - 0.5);
+                                  + 0.25 * (noise(around * 11, 0.5, seed + 3, 11) - 0.5);
         double texture = 0.35 + 0.9 * fibres + 0.3 * fine;
         texture *= 1 + 0.4 * std::exp(-Square((r - collarette) / 0.2));
         texture *= 1 - 0.35 * SmoothStep(0.7, 0.82, crypts) * (r > collarette ? 1 : 0.3);
         texture *= 1 - 0.6 * SmoothStep(IrisRadius - 0.9, IrisRadius, r);
         const double pupilEdge = PupilRadius
-                                 + 0.06 * (ValueNoise(around * 14, 0.5, seed + 4, 14) - 0.5);
+                                 + 0.06 * (noise(around * 14, 0.5, seed + 4, 14) - 0.5);
         colour = Mix(Pupil, Iris * texture, SmoothStep(pupilEdge - 0.04, pupilEdge + 0.04, r));
     }
     if (toSclera > 0) {
         // Sclera with a few dark vessels.
-        const double veins = Fractal(p.x() / 2.5, p.y() / 2.5, EyeSeed + 5, frame.octaves(2.5, 4));
+        const double veins =
+            noise.fractal(p.x() / 2.5, p.y() / 2.5, EyeSeed + 5, frame.octaves(2.5, 4));
         const double vessel = SmoothStep(0.9, 0.98, 1 - std::abs(2 * veins - 1));
         const Rgb sclera = Sclera
-                           * ((0.8 + 0.4 * Fractal(p.x() / 3, p.y() / 3, EyeSeed + 6, 2))
+                           * ((0.8 + 0.4 * noise.fractal(p.x() / 3, p.y() / 3, EyeSeed + 6, 2))
                               * (1 - 0.15 * vessel));
         colour = Mix(colour, sclera, toSclera);
     }
@@ -391,10 +565,11 @@ Rgb EyeColour(const Frame &frame, QPointF p)
 }
 
 // The lid skin, depth mm in from its margin.
-Rgb SkinColour(const Frame &frame, QPointF p, double depth)
+Rgb SkinColour(const Frame &frame, QPointF p, double depth, ValueNoise &noise)
 {
-    const double grain = Fractal(p.x() / 0.5, p.y() / 0.5, EyeSeed + 7, frame.octaves(0.5, 4));
-    const double folds = Fractal(p.x() / 4, p.y() / 0.7, EyeSeed + 8, 2);
+    const double grain =
+        noise.fractal(p.x() / 0.5, p.y() / 0.5, EyeSeed + 7, frame.octaves(0.5, 4));
+    const double folds = noise.fractal(p.x() / 4, p.y() / 0.7, EyeSeed + 8, 2);
     // The rounded margin catches the light; further in the lid turns away.
     const double falloff = 0.55 + 0.45 * std::exp(-depth / 1.6);
     const Rgb colour = Skin * ((0.6 + 0.5 * grain) * (0.8 + 0.4 * folds) * falloff);
@@ -411,7 +586,7 @@ struct Surround
     Rgb lidColour;     // the lid there, lit
 };
 
-Surround SurroundAt(const Frame &frame, QPointF p)
+Surround SurroundAt(const Frame &frame, QPointF p, ValueNoise &noise)
 {
     Surround around;
     const double beam = Length(p - BeamCentre) / 7.5;
@@ -431,8 +606,8 @@ Surround SurroundAt(const Frame &frame, QPointF p)
     around.lid = std::max(SmoothStep(0.04, -0.04, intoEyeTop),
                           SmoothStep(0.04, -0.04, intoEyeBottom));
     if (around.lid > 0)
-        around.lidColour = SkinColour(frame, p, std::max({0.0, -intoEyeTop, -intoEyeBottom}))
-                           * beamLight;
+        around.lidColour =
+            SkinColour(frame, p, std::max({0.0, -intoEyeTop, -intoEyeBottom}), noise) * beamLight;
     return around;
 }
 
@@ -449,9 +624,11 @@ double FilmGreen(double glow)
 // and what it needs to put a lens over any part of it.
 struct SlitLampCamera::Backdrop
 {
-    explicit Backdrop(QSize size);
+    // Left unfinished once `stop` is set.
+    Backdrop(QSize size, BandWorkers &workers, const std::atomic<bool> *stop = nullptr);
 
     Frame frame;
+    PixelMemory memory; // of all the canvases below
     Canvas bare;  // the eye as it would look without a lens
     Canvas eye;   // what the eye reflects: pupil, iris, sclera; nothing under a lid
     Canvas grain; // sensor noise, in steps of the 8-bit output
@@ -469,43 +646,110 @@ struct SlitLampCamera::Backdrop
     Canvas scratch;
 };
 
-SlitLampCamera::Backdrop::Backdrop(QSize size)
+namespace {
+
+constexpr std::size_t CanvasesPerCamera = 8;
+
+} // namespace
+
+SlitLampCamera::Backdrop::Backdrop(QSize size, BandWorkers &workers,
+                                   const std::atomic<bool> *stop)
     : frame(size)
-    , bare(size)
-    , eye(size)
-    , grain(size)
-    , canvas(size)
-    , rows(size)
-    , sharp(size)
-    , haze(size)
-    , scratch(size)
+    , memory(CanvasesPerCamera * Canvas::floatsFor(size))
+    , bare(size, memory.data())
+    , eye(size, bare.values + bare.count())
+    , grain(size, eye.values + eye.count())
+    , canvas(size, grain.values + grain.count())
+    , rows(size, canvas.values + canvas.count())
+    , sharp(size, rows.values + rows.count())
+    , haze(size, sharp.values + sharp.count())
+    , scratch(size, haze.values + haze.count())
 {
     const unsigned grainSeed = 7919 * EyeSeed + 11;
-    for (int y = 0; y < size.height(); ++y) {
-        for (int x = 0; x < size.width(); ++x) {
-            const QPointF p = frame.toMm(x, y);
-            const Surround around = SurroundAt(frame, p);
-            // A lid hides the eye wholly: no film over it shows either.
-            const Rgb reflects = around.lid < 1 ? EyeColour(frame, p) : Rgb{};
-            eye.set(x, y, reflects);
-            bare.set(x, y, Mix(Shade(reflects, Glow(EyeFilm + around.prisms)) * around.light,
-                               around.lidColour, around.lid));
-            const double luma = Gaussian(x, y, grainSeed) * 2.4;
-            grain.set(x, y, {luma + Gaussian(x, y, grainSeed + 1) * 1.3,
-                             luma + Gaussian(x, y, grainSeed + 2) * 1.3,
-                             luma + Gaussian(x, y, grainSeed + 3) * 1.3});
+    const auto width = std::size_t(size.width());
+    workers.run(0, size.height() - 1, RowBand, [&](int top, int bottom) {
+        ValueNoise noise;
+        // Per pixel of a row: the grain's luma, then its red, green and blue.
+        std::vector<double> gaussian(4 * width);
+        for (int y = top; y <= bottom; ++y) {
+            for (std::size_t i = 0; i < 4; ++i)
+                GaussianRow(y, grainSeed + unsigned(i), width, gaussian.data() + i * width);
+            const double *luma = gaussian.data();
+            const double *red = luma + width;
+            const double *green = red + width;
+            const double *blue = green + width;
+            for (int x = 0; x < size.width(); ++x) {
+                const QPointF p = frame.toMm(x, y);
+                const Surround around = SurroundAt(frame, p, noise);
+                // A lid hides the eye wholly: no film over it shows either.
+                const Rgb reflects = around.lid < 1 ? EyeColour(frame, p, noise) : Rgb{};
+                eye.set(x, y, reflects);
+                bare.set(x, y, Mix(Shade(reflects, Glow(EyeFilm + around.prisms)) * around.light,
+                                   around.lidColour, around.lid));
+                const auto i = std::size_t(x);
+                const double bright = luma[i] * 2.4;
+                grain.set(x, y, {bright + red[i] * 1.3, bright + green[i] * 1.3,
+                                 bright + blue[i] * 1.3});
+            }
         }
-    }
+    }, stop);
 }
 
-SlitLampCamera::SlitLampCamera() = default;
+// A backdrop on its way, on a thread of its own and the camera's workers.
+struct SlitLampCamera::Preparation
+{
+    Preparation(QSize size, BandWorkers &workers)
+        : size(size)
+        , backdrop(std::async(std::launch::async, [this, size, &workers] {
+            return std::make_unique<Backdrop>(size, workers, &stop);
+        }))
+    {}
+    // Dropped, it stops at the next band and is waited for.
+    ~Preparation()
+    {
+        stop = true;
+        if (backdrop.valid())
+            backdrop.wait();
+    }
+    Preparation(const Preparation &) = delete;
+    Preparation &operator=(const Preparation &) = delete;
+
+    QSize size;
+    std::atomic<bool> stop{false};
+    std::future<std::unique_ptr<Backdrop>> backdrop;
+};
+
+SlitLampCamera::SlitLampCamera()
+    : m_workers(std::make_unique<BandWorkers>())
+{}
+
 SlitLampCamera::~SlitLampCamera() = default;
+
+void SlitLampCamera::prepare(QSize size)
+{
+    if (m_preparation && m_preparation->size == size)
+        return;
+    m_preparation.reset();
+    if (!size.isEmpty() && !(m_backdrop && m_backdrop->frame.size == size))
+        m_preparation = std::make_unique<Preparation>(size, *m_workers);
+}
+
+SlitLampCamera::Backdrop &SlitLampCamera::backdropFor(QSize size)
+{
+    if (m_preparation && m_preparation->size == size) {
+        m_backdrop = m_preparation->backdrop.get();
+        m_preparation.reset();
+    }
+    // One of another size is no longer wanted.
+    m_preparation.reset();
+    if (!m_backdrop || m_backdrop->frame.size != size)
+        m_backdrop = std::make_unique<Backdrop>(size, *m_workers);
+    return *m_backdrop;
+}
 
 QImage SlitLampCamera::photograph(const TearLayer &tears, QSize size)
 {
-    if (!m_backdrop || m_backdrop->frame.size != size)
-        m_backdrop = std::make_unique<Backdrop>(size);
-    Backdrop &b = *m_backdrop;
+    Backdrop &b = backdropFor(size);
     const Frame &frame = b.frame;
     const FitModel &fit = tears.model();
     const QRect whole(QPoint(0, 0), size);
@@ -534,33 +778,38 @@ QImage SlitLampCamera::photograph(const TearLayer &tears, QSize size)
     // picture neither loses them nor shows them as dots.
     const double edgeLine = std::max(0.025, 0.6 * frame.pixel);
     const double reflexSize = std::max(0.075, frame.pixel);
-    for (int y = lens.top(); y <= lens.bottom(); ++y) {
-        for (int x = lens.left(); x <= lens.right(); ++x) {
-            const QPointF p = frame.toMm(x, y);
-            const QPointF q = p - fit.lensCentre;
-            const double rho = Length(q);
-            if (rho > reach)
-                continue;
-            const Surround around = SurroundAt(frame, p);
-            double glow = Glow(tears.thickness(q) + around.prisms);
-            // The lens edge itself pushes the tears aside: a fine dark line.
-            if (std::abs(rho - lensRadius) < 5 * edgeLine)
-                glow *= 1 - 0.65 * std::exp(-Square((rho - lensRadius) / edgeLine));
-            Rgb reflects = b.eye.get(x, y);
-            if (rho <= lensRadius) {
-                const double air = tears.bubble(q);
-                if (air > 0)
-                    reflects = Mix(reflects, reflects * 0.5 + BubbleTint, air);
+    m_workers->run(lens.top(), lens.bottom(), RowBand, [&](int top, int bottom) {
+        ValueNoise noise;
+        for (int y = top; y <= bottom; ++y) {
+            for (int x = lens.left(); x <= lens.right(); ++x) {
+                const QPointF p = frame.toMm(x, y);
+                const QPointF q = p - fit.lensCentre;
+                const double rho = Length(q);
+                if (rho > reach)
+                    continue;
+                const Surround around = SurroundAt(frame, p, noise);
+                double glow = Glow(tears.thickness(q) + around.prisms);
+                // The lens edge itself pushes the tears aside: a fine dark line.
+                if (std::abs(rho - lensRadius) < 5 * edgeLine)
+                    glow *= 1 - 0.65 * std::exp(-Square((rho - lensRadius) / edgeLine));
+                Rgb reflects = b.eye.get(x, y);
+                if (rho <= lensRadius) {
+                    const double air = tears.bubble(q);
+                    if (air > 0)
+                        reflects = Mix(reflects, reflects * 0.5 + BubbleTint, air);
+                }
+                Rgb colour =
+                    Mix(Shade(reflects, glow) * around.light, around.lidColour, around.lid);
+                // The lamp's reflex on the front of the lens.
+                const double fromReflex = Length(q - ReflexOnLens) / reflexSize;
+                if (fromReflex < 5)
+                    colour = colour
+                             + LampReflex
+                                   * (7 * std::exp(-Square(fromReflex)) * (1 - around.lid));
+                b.canvas.set(x, y, colour);
             }
-            Rgb colour = Mix(Shade(reflects, glow) * around.light, around.lidColour, around.lid);
-            // The lamp's reflex on the front of the lens.
-            const double fromReflex = Length(q - ReflexOnLens) / reflexSize;
-            if (fromReflex < 5)
-                colour = colour
-                         + LampReflex * (7 * std::exp(-Square(fromReflex)) * (1 - around.lid));
-            b.canvas.set(x, y, colour);
         }
-    }
+    });
 
     // Soft focus, and a faint haze of scattered light around bright areas,
     // wherever either reaches from what changed.
@@ -573,30 +822,35 @@ QImage SlitLampCamera::photograph(const TearLayer &tears, QSize size)
     const QRect area = changed.adjusted(-spreadX, -spreadY, spreadX, spreadY).intersected(whole);
     if (area.isEmpty())
         return b.image;
-    GaussianBlur(b.canvas, b.sharp, b.scratch, focusX, focusY, area);
-    for (int y = changed.top(); y <= changed.bottom(); ++y)
-        std::copy_n(b.canvas.row(y), std::size_t(size.width()) * 3, b.rows.row(y));
-    WideBlurRows(b.rows, changed.top(), changed.bottom(), hazeX);
-    WideBlurColumns(b.rows, b.haze, b.scratch, area.left(), area.right(), hazeY);
+    GaussianBlur(b.canvas, b.sharp, b.scratch, focusX, focusY, area, *m_workers);
+    WideBlurRows(b.canvas, b.rows, changed.top(), changed.bottom(), hazeX, *m_workers);
+    WideBlurColumns(b.rows, b.haze, b.scratch, area.left(), area.right(), hazeY, *m_workers);
 
     static const Encoder encode;
     if (first)
         b.image = QImage(size, QImage::Format_RGB32);
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        auto *line = reinterpret_cast<QRgb *>(b.image.scanLine(y));
-        const float *sharp = b.sharp.row(y);
-        const float *scattered = b.haze.row(y);
-        const float *noise = b.grain.row(y);
-        for (int x = area.left(); x <= area.right(); ++x) {
-            int channels[3];
-            for (std::size_t c = 0; c < 3; ++c) {
-                const std::size_t k = std::size_t(x) * 3 + c;
-                const float value = encode(sharp[k] + scattered[k] * float(HazeShare)) + noise[k];
-                channels[c] = int(std::clamp(value, 0.0f, 255.0f) + 0.5f);
+    // Shared with a caller that kept the last photograph, the image is copied
+    // here once, not by the first row each thread writes.
+    uchar *const bits = b.image.bits();
+    const qsizetype bytesPerLine = b.image.bytesPerLine();
+    m_workers->run(area.top(), area.bottom(), RowBand, [&](int top, int bottom) {
+        for (int y = top; y <= bottom; ++y) {
+            auto *line = reinterpret_cast<QRgb *>(bits + y * bytesPerLine);
+            const float *sharp = b.sharp.row(y);
+            const float *scattered = b.haze.row(y);
+            const float *noise = b.grain.row(y);
+            for (int x = area.left(); x <= area.right(); ++x) {
+                int channels[3];
+                for (std::size_t c = 0; c < 3; ++c) {
+                    const std::size_t k = std::size_t(x) * 3 + c;
+                    const float value =
+                        encode(sharp[k] + scattered[k] * float(HazeShare)) + noise[k];
+                    channels[c] = int(std::clamp(value, 0.0f, 255.0f) + 0.5f);
+                }
+                line[x] = qRgb(channels[0], channels[1], channels[2]);
             }
-            line[x] = qRgb(channels[0], channels[1], channels[2]);
         }
-    }
+    });
     return b.image;
 }
 

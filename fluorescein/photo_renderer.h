@@ -26,6 +26,8 @@ struct Scene
 inline constexpr QSize ReferenceSize(672, 448);
 inline constexpr double ReferencePixelsPerMm = 34;
 
+class BandWorkers;
+
 class SlitLampCamera
 {
 public:
@@ -39,9 +41,22 @@ public:
     // the last size it took: another photograph of that size costs only the lens.
     QImage photograph(const TearLayer &tears, QSize size);
 
+    // Starts taking in what does not depend on the fit for photographs of this
+    // size, on other threads, while the caller does other work; the next
+    // photograph of that size waits for it. Another size given before then
+    // drops it.
+    void prepare(QSize size);
+
 private:
     struct Backdrop;
+    struct Preparation;
+    // The backdrop being prepared, if any, else the one of the last size taken.
+    Backdrop &backdropFor(QSize size);
+
+    // Destroyed last: the others work on its threads.
+    std::unique_ptr<BandWorkers> m_workers;
     std::unique_ptr<Backdrop> m_backdrop;
+    std::unique_ptr<Preparation> m_preparation;
 };
 
 // Where a point of the eye, in mm from its corneal apex, lies in a picture of

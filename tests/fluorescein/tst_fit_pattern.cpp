@@ -1,7 +1,11 @@
 #include "fluorescein/fit_pattern.h"
+#include "fluorescein/photo_renderer.h"
 #include "fluorescein/reference_scenes.h"
 
 #include <QTest>
+
+#include <algorithm>
+#include <utility>
 
 using namespace fluorescein;
 
@@ -18,6 +22,7 @@ private slots:
     void namesEachReferencePhotograph();
     void aStepOffTheIdealReadsAsTheFault_data();
     void aStepOffTheIdealReadsAsTheFault();
+    void theBandFollowsTheFlatterMeridian();
 };
 
 namespace {
@@ -60,14 +65,14 @@ void tst_FitPattern::namesEachReferencePhotograph()
     const TearLayer tears(scene.fit);
     const PatternFigures figures = MeasurePattern(tears);
     const FitPattern pattern = NameFitPattern(figures);
-    const QString seen = QStringLiteral("%1 %2: centre %3 µm, over the pupil %4 µm, horizontal "
-                                        "least %5 µm, vertical there %6 µm, edge %7 µm")
+    const QString seen = QStringLiteral("%1 %2: centre %3 µm, over the pupil %4 µm, flatter "
+                                        "meridian least %5 µm, steeper there %6 µm, edge %7 µm")
                              .arg(QLatin1String(PatternName(pattern.central)),
                                   QLatin1String(PatternName(pattern.peripheral)))
                              .arg(figures.centre)
                              .arg(figures.pupilLeast)
-                             .arg(figures.horizontalLeast)
-                             .arg(figures.verticalThere)
+                             .arg(figures.flatterLeast)
+                             .arg(figures.steeperThere)
                              .arg(figures.edgeClearance);
     QVERIFY2(pattern.central == central, qPrintable(seen));
     // A central fault moves the edge band too: a flat lens lifts its edge.
@@ -105,6 +110,27 @@ void tst_FitPattern::aStepOffTheIdealReadsAsTheFault()
                                                .arg(toFault)
                                                .arg(toIdeal)));
     QCOMPARE(NameFitPattern(tears).central, named);
+}
+
+// The toric photograph's cornea turned against the rule: its flatter meridian
+// is the vertical one, so the lens bears above and below and clears a band
+// from left to right. The pattern is the toric one turned, and named so.
+void tst_FitPattern::theBandFollowsTheFlatterMeridian()
+{
+    FitModel turned = Named("toric_cornea").fit;
+    QVERIFY(turned.cornea.flatRadius > turned.cornea.steepRadius);
+    std::swap(turned.cornea.flatRadius, turned.cornea.steepRadius);
+    const TearLayer tears(turned);
+    const PatternFigures figures = MeasurePattern(tears);
+    QVERIFY2(figures.flatterLeast < Assumed.visibleFilm,
+             qPrintable(QString::number(figures.flatterLeast)));
+    QVERIFY2(figures.steeperThere >= HalfBrightnessFilm(),
+             qPrintable(QString::number(figures.steeperThere)));
+    QCOMPARE(NameFitPattern(figures).central, CentralPattern::Toric);
+    // Left and right, where a with-the-rule band would be dark, the film is thick.
+    const double nearEdge = turned.lens.radius() - 0.3;
+    QVERIFY(std::min(tears.thickness({-nearEdge, 0}), tears.thickness({nearEdge, 0}))
+            >= HalfBrightnessFilm());
 }
 
 QTEST_GUILESS_MAIN(tst_FitPattern)

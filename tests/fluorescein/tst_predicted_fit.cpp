@@ -195,6 +195,7 @@ void tst_PredictedFit::againstTheRuleTurnsTheBand()
     QVERIFY(figures.horizontalBearing.empty());
     for (const double x : {-3.0, 0.0, 3.0})
         QVERIFY(Film(*prediction, {x, 0}) > 2.5 * Assumed.visibleFilm);
+    QCOMPARE(NameFitPattern(prediction->tears()).central, CentralPattern::Toric);
 }
 
 // Down the scale, from "Steep -1.0" to "Flat 2.0", every grade lifts the edge

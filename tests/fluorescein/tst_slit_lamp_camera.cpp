@@ -14,6 +14,7 @@ private slots:
     void filmBrightness_data();
     void filmBrightness();
     void keptCameraForgetsTheLastLens();
+    void preparedEyeIsTheSameEye();
     void smallerPictureShowsTheSameField();
 };
 
@@ -80,6 +81,25 @@ void tst_SlitLampCamera::keptCameraForgetsTheLastLens()
     kept.photograph(TearLayer(flat.fit), size);
     QCOMPARE(kept.photograph(TearLayer(steep.fit), size), RenderPhoto(steep, size));
     QCOMPARE(kept.photograph(TearLayer(steep.fit), ReferenceSize), RenderPhoto(steep));
+}
+
+// The eye taken in ahead, on other threads, is the one a photograph would
+// take in itself; one prepared for a size that is then not taken is dropped.
+void tst_SlitLampCamera::preparedEyeIsTheSameEye()
+{
+    const Scene toric = Reference(QStringLiteral("toric_cornea"));
+    const QSize size(249, 169);
+    const QImage reference = RenderPhoto(toric, size);
+    SlitLampCamera prepared;
+    prepared.prepare(size);
+    QCOMPARE(prepared.photograph(TearLayer(toric.fit), size), reference);
+    SlitLampCamera changedItsMind;
+    changedItsMind.prepare(size * 2);
+    changedItsMind.prepare(size);
+    QCOMPARE(changedItsMind.photograph(TearLayer(toric.fit), size), reference);
+    SlitLampCamera elsewhere;
+    elsewhere.prepare(ReferenceSize);
+    QCOMPARE(elsewhere.photograph(TearLayer(toric.fit), size), reference);
 }
 
 // Any size shows the whole field of the reference photograph, stretched: the

@@ -271,15 +271,15 @@ void printGrades()
 void printPatterns(const std::vector<Scene> &scenes)
 {
     std::printf("\n| Photograph | Named | Centre µm | Least over the pupil µm "
-                "| Horizontal least beyond 2.5 mm µm | Vertical there µm | Edge clearance µm |\n"
+                "| Flatter meridian least beyond 2.5 mm µm | Steeper there µm | Edge clearance µm |\n"
                 "|---|---|---:|---:|---:|---:|---:|\n");
     for (const Scene &scene : scenes) {
         const PatternFigures f = MeasurePattern(TearLayer(scene.fit));
         const FitPattern pattern = NameFitPattern(f);
         std::printf("| `%s` | %s, %s | %.1f | %.1f | %.1f | %.1f | %.0f |\n",
                     qPrintable(scene.name), PatternName(pattern.central),
-                    PatternName(pattern.peripheral), f.centre, f.pupilLeast, f.horizontalLeast,
-                    f.verticalThere, f.edgeClearance);
+                    PatternName(pattern.peripheral), f.centre, f.pupilLeast, f.flatterLeast,
+                    f.steeperThere, f.edgeClearance);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "ui/form/form.h"
 
 #include <QPainter>
+#include <QScreen>
 
 using fluorescein::PredictedFit;
 
@@ -44,19 +45,31 @@ void PredictedPicture::setPrediction(std::optional<PredictedFit> prediction)
     update();
 }
 
+QSize PredictedPicture::pixelsAt(qreal ratio) const
+{
+    return QSize(qRound(width() * ratio), qRound(height() * ratio));
+}
+
+void PredictedPicture::prepare()
+{
+    m_camera.prepare(pixelsAt(screen()->devicePixelRatio()));
+}
+
 void PredictedPicture::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    const qreal ratio = devicePixelRatioF();
-    const QSize pixels(qRound(width() * ratio), qRound(height() * ratio));
+    const QSize pixels = pixelsAt(devicePixelRatioF());
     if (!m_prediction || pixels.isEmpty()) {
         painter.fillRect(rect(), Qt::black);
         return;
     }
-    // At the device's own pixels, so that it stays sharp on a dense screen.
+    // At the device's own pixels, so that it stays sharp on a dense screen:
+    // drawn into the widget's rectangle, a pixel falls on a pixel. The image
+    // stays the camera's own, not a copy with a ratio set, and the camera
+    // draws the next one in place once this one is let go.
     if (m_rendered.size() != pixels) {
+        m_rendered = QImage();
         m_rendered = m_prediction->render(m_camera, pixels);
-        m_rendered.setDevicePixelRatio(ratio);
     }
     painter.drawImage(rect(), m_rendered);
 }

@@ -18,6 +18,11 @@ public:
     explicit PredictedPicture(QWidget *parent);
 
     void setPrediction(std::optional<fluorescein::PredictedFit> prediction);
+    // Has the camera take in the eye for the picture's size on the screen its
+    // window is on, or will show on, while the window is still being built:
+    // the first paint then costs only the lens. Without a prediction yet, the
+    // eye waits for the first one.
+    void prepare();
 
     // As large as the peripheral fit window's photographs, or two thirds of
     // that: the least at which the pattern still reads beside them.
@@ -28,6 +33,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    QSize pixelsAt(qreal ratio) const;
+
     std::optional<fluorescein::PredictedFit> m_prediction;
     fluorescein::SlitLampCamera m_camera; // kept: it holds the eye for the next trial lens
     QImage m_rendered;

@@ -27,7 +27,6 @@
 
 using fluorescein::Assumed;
 using fluorescein::EdgeLiftFrom;
-using fluorescein::FitPattern;
 using fluorescein::NameFitPattern;
 using fluorescein::PredictedFit;
 using fluorescein::SteepMeridian;
@@ -71,12 +70,20 @@ void invalidateLayouts(QLayout *layout)
     layout->invalidate();
 }
 
-// The picture or the reasons for none, no larger than they are: a layout
-// grows by default, and would push the plot away from the picture.
+// The picture or the reasons for none, no larger than the one shown: a
+// layout grows by default, and a stack takes its largest page's size, either
+// of which would leave a gap between a compact picture and the plot.
 class PictureOrProblem : public QStackedLayout
 {
 public:
     Qt::Orientations expandingDirections() const override { return {}; }
+    // Both pages have a fixed size.
+    QSize minimumSize() const override
+    {
+        const QWidget *page = currentWidget();
+        return page ? page->minimumSize() : QSize(0, 0);
+    }
+    QSize sizeHint() const override { return minimumSize(); }
 };
 
 } // namespace
@@ -102,6 +109,8 @@ PredictedFitWindow::PredictedFitWindow(const PredictionInput &input, const Fitti
     setFont(FontFor(FontCategory::Default));
 
     m_picture->setObjectName(QStringLiteral("picture"));
+    // The eye first, on other threads, while the rest of the window is built.
+    m_picture->prepare();
     m_problem->setObjectName(QStringLiteral("problem"));
     m_problem->setAlignment(Qt::AlignCenter);
     m_problem->setFrameShape(QFrame::StyledPanel);
@@ -274,20 +283,11 @@ void PredictedFitWindow::refresh()
     m_refreshPending = false;
     const std::variant<TrialFit, QStringList> fit = FitToPredict(m_input);
     std::optional<PredictedFit> prediction;
-    std::optional<FitPattern> pattern;
     QStringList problems;
     if (const auto *trialFit = std::get_if<TrialFit>(&fit)) {
         TrialFit onThisCornea = *trialFit;
         onThisCornea.steepMeridian = m_steepMeridian;
         prediction = PredictedFit::of(onThisCornea);
-        // The reference photographs are all with the rule: against it, the
-        // pattern is named as the fitter does, turned a quarter round.
-        TrialFit turned = onThisCornea;
-        turned.steepMeridian = SteepMeridian::Vertical;
-        const std::optional<PredictedFit> withTheRule =
-            turned.steepMeridian == m_steepMeridian ? prediction : PredictedFit::of(turned);
-        if (withTheRule)
-            pattern = NameFitPattern(withTheRule->tears());
         if (!prediction)
             problems << QStringLiteral("The model cannot place this lens on this cornea.");
     } else {
@@ -299,7 +299,7 @@ void PredictedFitWindow::refresh()
     if (prediction) {
         m_lens->setText(LensText(m_input));
         // The verdict first: a screen reader reads the line from its start.
-        QStringList line = {pattern ? VerdictText(*pattern) : QString(),
+        QStringList line = {VerdictText(NameFitPattern(prediction->tears())),
                             StoredValuesText(m_input), FiguresText(prediction->figures())};
         line.removeAll(QString());
         m_figures->setText(line.join(u' '));
@@ -317,6 +317,8 @@ void PredictedFitWindow::refresh()
     m_lens->setVisible(prediction.has_value());
     m_figures->setVisible(prediction.has_value());
     m_copyFigures->setEnabled(prediction.has_value());
+    // The column takes the height of the page now shown.
+    invalidateLayouts(layout());
     if (hadFocus)
         readingLine()->setFocus(Qt::OtherFocusReason);
     m_picture->setPrediction(std::move(prediction));
@@ -385,6 +387,7 @@ void PredictedFitWindow::place(QPoint preferred, const QRect &screen, QSize fram
     layout()->activate();
     m_placedSize = size();
     setGeometry(QRect(placement.frame + clientOffset, size()));
+    m_picture->prepare();
 }
 
 void PredictedFitWindow::placeAgain(QPoint preferred)

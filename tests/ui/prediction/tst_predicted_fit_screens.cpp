@@ -12,6 +12,7 @@
 #include <QToolButton>
 #include <QPointer>
 #include <QScreen>
+#include <QStyle>
 #include <QWindow>
 
 #include <optional>
@@ -66,13 +67,33 @@ QString placementFault(PredictedFitWindow *predicted, QWidget *answering)
     return {};
 }
 
+// What lies between the picture, or the reasons for none, and the plot under
+// it beyond the layout's spacing, or nothing.
+QString gapFault(PredictedFitWindow *predicted)
+{
+    const auto *plot = predicted->findChild<QWidget *>(QStringLiteral("plot"));
+    for (const QString &name : {QStringLiteral("picture"), QStringLiteral("problem")}) {
+        const auto *above = predicted->findChild<QWidget *>(name);
+        if (!above || !above->isVisible())
+            continue;
+        const int gap = plot->y() - above->geometry().bottom() - 1;
+        if (gap > predicted->style()->pixelMetric(QStyle::PM_LayoutVerticalSpacing))
+            return QStringLiteral("%1 pixels between the %2 and the plot, %3 arrangement")
+                .arg(gap)
+                .arg(name, arrangementText(predicted->arrangement()));
+    }
+    return {};
+}
+
 // Waits for the window manager and the program to settle the arrangement,
 // then checks it once more, saves the screen if asked, and says what it was.
 QString checkStage(const QString &stage, PredictedFitWindow *predicted, QWidget *answering)
 {
     if (QTest::qWaitFor([&] { return placementFault(predicted, answering).isEmpty(); }, 5000))
         QTest::qWait(300);
-    const QString fault = placementFault(predicted, answering);
+    QString fault = placementFault(predicted, answering);
+    if (fault.isEmpty())
+        fault = gapFault(predicted);
     if (!fault.isEmpty())
         return stage + QStringLiteral(": ") + fault;
     qInfo("%s: %s at %s", qPrintable(stage), qPrintable(arrangementText(predicted->arrangement())),
