@@ -91,7 +91,6 @@ PatternFigures MeasurePattern(const TearLayer &tears)
     // The edge is judged left and right whichever way the cornea lies, as the
     // photographs show it: the lids cover the top of the lens and gravity
     // pools the tears at its bottom.
-
     figures.edgeClearance = (tears.thickness({-edge, 0}) + tears.thickness({edge, 0})) / 2;
     return figures;
 }
