@@ -1,6 +1,7 @@
 #include "ui/prediction/predicted_fit_input.h"
 
 #include "calc/numeric_fields.h"
+#include "ui/form/messages.h"
 
 #include <QLocale>
 
@@ -44,12 +45,13 @@ LensValue stored(const FittingValue &value)
     return {value.toNumber(), true, value.text()};
 }
 
+// The practitioner's text, cut short and quoted.
 QString quoted(const QString &text)
 {
     const QString shown = text.size() > LongestShown
                               ? text.first(LongestShown) + QChar(0x2026)
                               : text;
-    return u'"' + shown + u'"';
+    return u'"' + IsolatedText(shown) + u'"';
 }
 
 // The value as it was typed where that is short enough to read; otherwise with
@@ -86,7 +88,7 @@ QString noNumber(const QString &field, const QString &text)
     const QString other = point == u"," ? QStringLiteral(".") : QStringLiteral(",");
     const QString meant = text.trimmed().replace(other, point);
     if (meant != text.trimmed() && ParseNumber(meant))
-        sentence += QStringLiteral(" Decimals are written with ") + quoted(point)
+        sentence += QStringLiteral(" Decimals are written with \"") + point + u'"'
                     + QStringLiteral(" here: ") + quoted(meant) + u'.';
     return sentence;
 }

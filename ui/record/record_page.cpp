@@ -9,6 +9,7 @@
 //
 // Built into the print plugin with the print preview that shows it.
 
+#include "ui/record/print_job.h"
 #include "ui/record/record_printer.h"
 
 #include <QBuffer>
@@ -19,7 +20,16 @@
 #include <QPdfWriter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QSaveFile>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+#include <cerrno>
 
 namespace {
 
@@ -226,17 +236,69 @@ QString writeAll(QFileDevice &file, const QByteArray &bytes)
     return QString();
 }
 
+#ifdef Q_OS_UNIX
+// What is there at the path is a pipe or a socket: opening one to write waits
+// for a reader that may never come, so it is refused before it is opened.
+QString refusedKind(const QString &path)
+{
+    struct stat status;
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return QString();
+    if (S_ISFIFO(status.st_mode))
+        return QStringLiteral("This is a named pipe, not a file: a print to it would wait for "
+                              "a reader. Choose a file.");
+    if (S_ISSOCK(status.st_mode))
+        return QStringLiteral("This is a socket, not a file. Choose a file.");
+    return QString();
+}
+
+// Opens a device without waiting; a pipe put there since it was looked at is
+// refused all the same. The writes that follow wait, as a device's should.
+QString openDevice(QFile &device)
+{
+    const int handle = ::open(QFile::encodeName(device.fileName()).constData(),
+                              O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    if (handle < 0)
+        return qt_error_string(errno);
+    struct stat status;
+    if (::fstat(handle, &status) != 0 || S_ISFIFO(status.st_mode) || S_ISSOCK(status.st_mode)
+        || ::fcntl(handle, F_SETFL, ::fcntl(handle, F_GETFL) & ~O_NONBLOCK) != 0) {
+        ::close(handle);
+        return QStringLiteral("This is not a file or a device. Choose a file.");
+    }
+    if (!device.open(handle, QIODevice::WriteOnly | QIODevice::Unbuffered,
+                     QFileDevice::AutoCloseHandle)) {
+        ::close(handle);
+        return device.errorString();
+    }
+    return QString();
+}
+#else
+QString refusedKind(const QString &)
+{
+    return QString();
+}
+
+QString openDevice(QFile &device)
+{
+    return device.open(QIODevice::WriteOnly | QIODevice::Unbuffered) ? QString()
+                                                                     : device.errorString();
+}
+#endif
+
 // Writes all of the bytes to the file, or gives the system's reason why not.
 // A file is written beside its place and renamed into it only once whole and
 // on the disk, so a failure leaves no broken file and an older file as it was.
-// What is not a file (a device, a pipe) is written directly.
+// A device is written directly; a pipe or a socket is refused.
 QString writeWhole(const QString &path, const QByteArray &bytes)
 {
+    if (const QString refused = refusedKind(path); !refused.isEmpty())
+        return refused;
     const QFileInfo target(path);
     if (target.exists() && !target.isFile()) {
         QFile device(path);
-        if (!device.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-            return device.errorString();
+        if (const QString reason = openDevice(device); !reason.isEmpty())
+            return reason;
         QString reason = writeAll(device, bytes);
         device.close();
         if (reason.isEmpty() && device.error() != QFileDevice::NoError)
@@ -255,11 +317,9 @@ QString writeWhole(const QString &path, const QByteArray &bytes)
     return file.commit() ? QString() : file.errorString();
 }
 
-// Qt's PDF engine neither reports a write that failed nor removes what it
-// wrote, so a page for a file is made in memory and written here.
-PrintOutcome printToFile(const QPrinter &printer, const PrintedRecord &record)
+// The page as a PDF in memory, on the printer's paper at its resolution.
+QByteArray pdfOfPage(const QPrinter &printer, const PrintedRecord &record)
 {
-    const QString path = printer.outputFileName();
     QBuffer pdf;
     pdf.open(QIODevice::WriteOnly);
     {
@@ -271,15 +331,41 @@ PrintOutcome printToFile(const QPrinter &printer, const PrintedRecord &record)
         QPainter painter(&writer);
         paintRecord(painter, writer.pageLayout(), writer.resolution(), record);
     }
-    const QString reason = writeWhole(path, pdf.data());
+    return pdf.data();
+}
+
+// Qt's PDF engine neither reports a write that failed nor removes what it
+// wrote, so a page for a file is made in memory and written here.
+PrintOutcome printToFile(const QPrinter &printer, const PrintedRecord &record)
+{
+    const QString path = printer.outputFileName();
+    const QString reason = writeWhole(path, pdfOfPage(printer, record));
     if (!reason.isEmpty())
         return {PrintOutcome::Failed, path, reason};
     return {PrintOutcome::Printed, path, QString()};
 }
 
+#ifdef ZARNU_PRINT_THROUGH_CUPS
+// Printed only once the printer's queue has taken the page as a job.
 PrintOutcome printOnPrinter(QPrinter &printer, const PrintedRecord &record)
 {
     const QString name = printer.printerName();
+    const QString reason = SubmitPrintJob(printer, pdfOfPage(printer, record));
+    if (!reason.isEmpty())
+        return {PrintOutcome::Failed, name, reason};
+    return {PrintOutcome::Printed, name, QString()};
+}
+#else
+// Through the system's own print engine, which reports little once the page
+// is drawn: a printer gone or in error is caught before it is drawn.
+PrintOutcome printOnPrinter(QPrinter &printer, const PrintedRecord &record)
+{
+    const QString name = printer.printerName();
+    const QPrinterInfo info = QPrinterInfo::printerInfo(name);
+    if (info.isNull())
+        return {PrintOutcome::Failed, name, QStringLiteral("The printer no longer exists.")};
+    if (info.state() == QPrinter::Error)
+        return {PrintOutcome::Failed, name, QStringLiteral("The printer reports an error.")};
     QPainter painter;
     if (!painter.begin(&printer))
         return {PrintOutcome::Failed, name, QStringLiteral("The printer could not be opened.")};
@@ -290,6 +376,7 @@ PrintOutcome printOnPrinter(QPrinter &printer, const PrintedRecord &record)
                 QStringLiteral("The print system reported an error.")};
     return {PrintOutcome::Printed, name, QString()};
 }
+#endif
 
 } // namespace
 

@@ -84,7 +84,7 @@ void PrintFittingRecord(QWidget *window, const FittingRecord &record)
     if (outcome.result == PrintOutcome::Failed)
         offerCopy(window,
                   QStringLiteral("The fitting record was not printed to %1:\n%2\n\n")
-                          .arg(outcome.destination, outcome.reason)
+                          .arg(IsolatedText(outcome.destination), outcome.reason)
                       + meanwhile,
                   record);
 }

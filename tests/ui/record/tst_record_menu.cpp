@@ -8,6 +8,7 @@
 #include "pictures/fit_picture.h"
 #include "tests/test_support.h"
 #include "tests/ui/gui_support.h"
+#include "tests/ui/record/print_server.h"
 #include "tests/whole_fitting_record.h"
 #include "ui/form/form.h"
 
@@ -19,7 +20,14 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <atomic>
 #include <optional>
+#include <thread>
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 class tst_RecordMenu : public QObject
 {
@@ -45,8 +53,10 @@ private slots:
     void printingMendedWhileTheProgramRuns();
     void printsOnePageThroughTheDialogs();
     void predictedFitWindowPrints();
-    void printToAFullFileSystem_data();
-    void printToAFullFileSystem();
+    void printThatFails_data();
+    void printThatFails();
+    void printOnAQueue_data();
+    void printOnAQueue();
     void aboutBox_data();
     void aboutBox();
 
@@ -64,6 +74,9 @@ private:
     std::optional<Program> m_program;
     std::optional<ScopedLocale> m_locale;
     QTemporaryDir m_plugins;
+    // The print server the program talks to: none until a test starts it.
+    QTemporaryDir m_printServerFolder;
+    std::optional<PrintServer> m_printServer;
 };
 
 namespace {
@@ -202,6 +215,49 @@ QString poppler(const QString &tool, const QStringList &arguments)
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
+// What the printed page lacks of the whole fitting, as a message; empty when
+// the PDF is one page with all of it.
+QString missingFromPrintedPage(const QString &pdf)
+{
+    const QString info = poppler(QStringLiteral("pdfinfo"), {pdf});
+    if (!info.contains(QRegularExpression(QStringLiteral("Pages: +1\n"))))
+        return QStringLiteral("not one page: ") + info;
+    const QString page =
+        poppler(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), pdf, QStringLiteral("-")});
+    if (page.isEmpty())
+        return QStringLiteral("pdftotext (poppler-utils) could not read the PDF");
+    const QString flat = QString(page).replace(u'\n', u' ');
+    QStringList missing;
+    QStringList expected = {QStringLiteral("Record of a lens fitting"),
+                            QStringLiteral("Zarnu Fitting Guide ") + QLatin1String(ApplicationVersion),
+                            QLocale().toString(QDate::currentDate(), QLocale::LongFormat),
+                            QStringLiteral("Patient's name"),
+                            QStringLiteral("Lens to order"),
+                            QStringLiteral("Base curve 7.50 mm"),
+                            QStringLiteral("Diameter 9.60 mm"),
+                            QStringLiteral("Power +3.00 D"),
+                            QStringLiteral("Edge lift (Std) Flat 1.0"),
+                            QStringLiteral("Practitioner's signature")};
+    // Every step of the record, each possibly wrapped onto a second line.
+    expected += WholeFittingRecord(QStringLiteral(".")).split(u'\n', Qt::SkipEmptyParts).mid(0, 17);
+    for (const QString &text : std::as_const(expected)) {
+        if (!flat.contains(text))
+            missing << text;
+    }
+    if (missing.isEmpty())
+        return QString();
+    return missing.join(u'|') + QStringLiteral("\nin:\n") + page;
+}
+
+QString describeModal(QWidget *modal)
+{
+    if (!modal)
+        return QString();
+    if (auto *box = qobject_cast<QMessageBox *>(modal))
+        return QStringLiteral("a box says: ") + box->text();
+    return QStringLiteral("left open: ") + modal->objectName();
+}
+
 // The predicted fit, opened by its shortcut from the central fit window.
 QWidget *openPredictedFit()
 {
@@ -222,6 +278,9 @@ void tst_RecordMenu::initTestCase()
     // tests' folder, is told where.
     QVERIFY(m_plugins.isValid());
     QCoreApplication::addLibraryPath(m_plugins.path());
+    // Never the system's print server: the test's own, once one is started.
+    QVERIFY(m_printServerFolder.isValid());
+    qputenv("CUPS_SERVER", QFile::encodeName(m_printServerFolder.filePath("cups.sock")));
 }
 
 QString tst_RecordMenu::pluginPath() const
@@ -671,55 +730,45 @@ void tst_RecordMenu::printsOnePageThroughTheDialogs()
         QFile::remove(keep);
         QVERIFY(QFile::copy(pdf, keep));
     }
-    const QString info = poppler(QStringLiteral("pdfinfo"), {pdf});
-    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages: +1\n"))), qPrintable(info));
-    const QString page =
-        poppler(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), pdf, QStringLiteral("-")});
-    QVERIFY2(!page.isEmpty(), "pdftotext (poppler-utils) could not read the PDF");
-    const QString flat = QString(page).replace(u'\n', u' ');
-    QStringList missing;
-    QStringList expected = {QStringLiteral("Record of a lens fitting"),
-                            QStringLiteral("Zarnu Fitting Guide ") + QLatin1String(ApplicationVersion),
-                            QLocale().toString(QDate::currentDate(), QLocale::LongFormat),
-                            QStringLiteral("Patient's name"),
-                            QStringLiteral("Lens to order"),
-                            QStringLiteral("Base curve 7.50 mm"),
-                            QStringLiteral("Diameter 9.60 mm"),
-                            QStringLiteral("Power +3.00 D"),
-                            QStringLiteral("Edge lift (Std) Flat 1.0"),
-                            QStringLiteral("Practitioner's signature")};
-    // Every step of the record, each possibly wrapped onto a second line.
-    expected += WholeFittingRecord(QStringLiteral(".")).split(u'\n', Qt::SkipEmptyParts).mid(0, 17);
-    for (const QString &text : std::as_const(expected)) {
-        if (!flat.contains(text))
-            missing << text;
-    }
-    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(u'|') + QStringLiteral("\nin:\n") + page));
+    const QString missing = missingFromPrintedPage(pdf);
+    QVERIFY2(missing.isEmpty(), qPrintable(missing));
 }
 
-void tst_RecordMenu::printToAFullFileSystem_data()
+void tst_RecordMenu::printThatFails_data()
 {
-    QTest::addColumn<bool>("tmpfs");
+    QTest::addColumn<QString>("target");   // "tmpfs", "/dev/full", "fifo" or "socket"
     QTest::addColumn<QByteArray>("older"); // a file already there, if not empty
+    QTest::addColumn<QString>("reason");
 
-    QTest::newRow("a new file on a full tmpfs") << true << QByteArray();
-    QTest::newRow("an older file on a full tmpfs") << true << QByteArray("an older record\n");
-    QTest::newRow("/dev/full") << false << QByteArray();
+    const QString full = QStringLiteral("No space left on device");
+    QTest::newRow("a new file on a full tmpfs") << "tmpfs" << QByteArray() << full;
+    QTest::newRow("an older file on a full tmpfs")
+        << "tmpfs" << QByteArray("an older record\n") << full;
+    QTest::newRow("/dev/full") << "/dev/full" << QByteArray() << full;
+    QTest::newRow("a named pipe")
+        << "fifo" << QByteArray()
+        << "This is a named pipe, not a file: a print to it would wait for a reader. Choose a "
+           "file.";
+    QTest::newRow("a socket") << "socket" << QByteArray()
+                              << "This is a socket, not a file. Choose a file.";
 }
 
 // A PDF that cannot be written whole is reported, with the file and the
 // system's reason, and the record is offered for the clipboard; no broken
 // file is left, and an older file of that name stays as it was. A tmpfs of
-// 8 KB is mounted where the test may mount one.
-void tst_RecordMenu::printToAFullFileSystem()
+// 8 KB is mounted where the test may mount one. A pipe or a socket is refused
+// before it is opened: were the print to wait on a pipe, a reader comes after
+// a while to free it, and the test fails.
+void tst_RecordMenu::printThatFails()
 {
-    QFETCH(bool, tmpfs);
+    QFETCH(QString, target);
     QFETCH(QByteArray, older);
+    QFETCH(QString, reason);
     installPrintPlugin();
 
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
-    QString pdf = QStringLiteral("/dev/full");
+    QString pdf = folder.filePath(QStringLiteral("record.pdf"));
     // Unmounted before the folder goes.
     struct Mounted
     {
@@ -730,7 +779,18 @@ void tst_RecordMenu::printToAFullFileSystem()
                 QProcess::execute(QStringLiteral("umount"), {path});
         }
     } mounted;
-    if (tmpfs) {
+    struct Socket
+    {
+        int handle = -1;
+        ~Socket()
+        {
+            if (handle >= 0)
+                ::close(handle);
+        }
+    } socket;
+    std::atomic<bool> readerNeeded = false;
+    std::jthread reader;
+    if (target == u"tmpfs") {
         QProcess mount;
         mount.start(QStringLiteral("mount"), {"-t", "tmpfs", "-o", "size=8k", "zarnu-full",
                                               folder.path()});
@@ -738,13 +798,35 @@ void tst_RecordMenu::printToAFullFileSystem()
             || mount.exitCode() != 0)
             QSKIP("no tmpfs may be mounted here; the /dev/full row prints to a full device");
         mounted.path = folder.path();
-        pdf = folder.filePath(QStringLiteral("record.pdf"));
         if (!older.isEmpty()) {
             QFile file(pdf);
             QVERIFY(file.open(QIODevice::WriteOnly) && file.write(older) == older.size());
         }
-    } else if (!QFileInfo::exists(pdf)) {
-        QSKIP("no /dev/full on this system");
+    } else if (target == u"/dev/full") {
+        pdf = target;
+        if (!QFileInfo::exists(pdf))
+            QSKIP("no /dev/full on this system");
+    } else if (target == u"fifo") {
+        QVERIFY(::mkfifo(QFile::encodeName(pdf).constData(), 0600) == 0);
+        reader = std::jthread([pdf, &readerNeeded](std::stop_token stop) {
+            for (int tenths = 0; tenths < 100; ++tenths) {
+                if (stop.stop_requested())
+                    return;
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            }
+            readerNeeded = true;
+            QFile drain(pdf);
+            if (drain.open(QIODevice::ReadOnly))
+                drain.readAll();
+        });
+    } else {
+        socket.handle = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const QByteArray path = QFile::encodeName(pdf);
+        QVERIFY(path.size() < qsizetype(sizeof address.sun_path));
+        std::copy(path.cbegin(), path.cend(), address.sun_path);
+        QVERIFY(::bind(socket.handle, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0);
     }
     fitWholeFitting(QStringLiteral("."), [](QWidget *) {});
     QGuiApplication::clipboard()->clear();
@@ -753,15 +835,22 @@ void tst_RecordMenu::printToAFullFileSystem()
     ModalScript print;
     copyInstead(printToFile(print, pdf), &box).start();
     QTest::keyClick(activated(openWindow("frmPrinc")), Qt::Key_P, Qt::ControlModifier);
+    if (reader.joinable()) {
+        reader.request_stop();
+        reader.join();
+    }
+    QVERIFY2(!readerNeeded, "the print waited on the pipe until a reader came");
     QVERIFY2(print.finished(), qPrintable(print.failure()));
 
     QCOMPARE(box.title, QStringLiteral("Zarnu Fitting Guide"));
     QCOMPARE(box.icon, QMessageBox::Warning);
-    QVERIFY2(box.text.startsWith(QStringLiteral("The fitting record was not printed to ") + pdf
-                                 + QStringLiteral(":\nNo space left on device\n")),
+    // The file's name set apart, so that no direction mark in it turns the line.
+    const QString shownPath = QChar(0x2068) + pdf + QChar(0x2069);
+    QVERIFY2(box.text.startsWith(QStringLiteral("The fitting record was not printed to ")
+                                 + shownPath + QStringLiteral(":\n") + reason + u'\n'),
              qPrintable(box.text));
     QCOMPARE(clipboardText(), WholeFittingRecord(QStringLiteral(".")));
-    if (tmpfs) {
+    if (target == u"tmpfs") {
         const QStringList left =
             QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
         QCOMPARE(left, older.isEmpty() ? QStringList() : QStringList{"record.pdf"});
@@ -771,6 +860,156 @@ void tst_RecordMenu::printToAFullFileSystem()
     } else {
         QVERIFY(QFileInfo(pdf).exists() && !QFileInfo(pdf).isFile());
     }
+}
+
+void tst_RecordMenu::printOnAQueue_data()
+{
+    QTest::addColumn<QString>("meanwhile"); // what happens between the dialog and the print
+    QTest::addColumn<bool>("printed");
+    QTest::addColumn<QString>("reason");    // part of what the box says, if not printed
+
+    QTest::newRow("the queue takes the job") << "" << true << "";
+    QTest::newRow("the client's temporary folder is full")
+        << "full temporary folder" << true << "";
+    QTest::newRow("the queue rejects jobs") << "reject" << false << "is not accepting jobs";
+    QTest::newRow("the printer was deleted") << "delete" << false << "has no such printer";
+    QTest::newRow("the print server stopped") << "stop" << false << "does not answer";
+    // In CUPS's words, which may change: any reason will do.
+    QTest::newRow("the server's spool is full") << "full spool" << false << "";
+}
+
+// On a real CUPS queue with cups-pdf as the printer, chosen in the print
+// dialog: a job the queue takes comes out whole; any refusal is reported,
+// with the printer and the system's reason, never as printed.
+void tst_RecordMenu::printOnAQueue()
+{
+    QFETCH(QString, meanwhile);
+    QFETCH(bool, printed);
+    QFETCH(QString, reason);
+    if (const QString missing = PrintServer::missing(); !missing.isEmpty())
+        QSKIP(qPrintable(missing));
+    installPrintPlugin();
+    if (!m_printServer)
+        m_printServer.emplace(m_printServerFolder.filePath(QStringLiteral("cups.sock")));
+    PrintServer &server = *m_printServer;
+    QString why;
+    QVERIFY2(server.ready(&why), qPrintable(why));
+    const QString queue = server.queue();
+    const QDir printedFolder(server.printedFolder());
+    const QStringList before = printedFolder.entryList({QStringLiteral("*.pdf")}, QDir::Files);
+
+    // A tmpfs filled to the last byte, where the test may mount one.
+    QTemporaryDir fullFolder;
+    struct Filled
+    {
+        QString mount;
+        QString filler;
+        ~Filled()
+        {
+            if (!filler.isEmpty())
+                QFile::remove(filler);
+            if (!mount.isEmpty())
+                QProcess::execute(QStringLiteral("umount"), {mount});
+        }
+    } filled;
+    const auto fill = [&filled](const QString &folder) {
+        filled.filler = folder + QStringLiteral("/filler");
+        QFile filler(filled.filler);
+        if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+            return false;
+        const QByteArray block(4096, 'x');
+        while (filler.write(block) > 0) {
+        }
+        return true;
+    };
+    const QByteArray temporaryBefore = qgetenv("TMPDIR");
+    const auto restoreTemporary = qScopeGuard([&temporaryBefore] {
+        qputenv("TMPDIR", temporaryBefore);
+    });
+    if (meanwhile == u"full temporary folder") {
+        if (QProcess::execute(QStringLiteral("mount"), {"-t", "tmpfs", "-o", "size=8k",
+                                                        "zarnu-full", fullFolder.path()})
+            != 0)
+            QSKIP("no tmpfs may be mounted here");
+        filled.mount = fullFolder.path();
+        QVERIFY(fill(fullFolder.path()));
+        qputenv("TMPDIR", QFile::encodeName(fullFolder.path()));
+    } else if (meanwhile == u"full spool" && !server.spoolFillable()) {
+        QSKIP("no tmpfs may be mounted for the spool here");
+    }
+
+    fitWholeFitting(QStringLiteral("."), [](QWidget *) {});
+    QGuiApplication::clipboard()->clear();
+
+    BoxSeen box;
+    ModalScript print;
+    print.window("printPreview", [](QWidget *preview) {
+        for (QAction *action : preview->findChildren<QAction *>()) {
+            if (action->text() == QStringLiteral("Print")) {
+                action->trigger();
+                return;
+            }
+        }
+        preview->close();
+    }).window("QPrintDialog", [&](QWidget *dialog) {
+        auto *printers = dialog->findChild<QComboBox *>(QStringLiteral("printers"));
+        const int index = printers->findText(queue);
+        if (index < 0) {
+            qWarning("the print dialog does not offer %s", qPrintable(queue));
+            dialog->close();
+            return;
+        }
+        printers->setCurrentIndex(index);
+        if (meanwhile == u"reject")
+            QVERIFY(server.admin(QStringLiteral("cupsreject"), {queue}));
+        else if (meanwhile == u"delete")
+            QVERIFY(server.admin(QStringLiteral("lpadmin"), {QStringLiteral("-x"), queue}));
+        else if (meanwhile == u"stop")
+            server.stop();
+        else if (meanwhile == u"full spool")
+            QVERIFY(fill(server.spool()));
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    if (!printed)
+        copyInstead(print, &box);
+    print.start();
+    QTest::keyClick(activated(openWindow("frmPrinc")), Qt::Key_P, Qt::ControlModifier);
+    QVERIFY2(print.finished(), qPrintable(print.failure()));
+
+    if (!printed) {
+        QCOMPARE(box.icon, QMessageBox::Warning);
+        const QString start = QStringLiteral("The fitting record was not printed to ")
+                              + QChar(0x2068) + queue + QChar(0x2069) + QStringLiteral(":\n");
+        QVERIFY2(box.text.startsWith(start) && box.text.contains(reason)
+                     && box.text.size() > start.size() + 1,
+                 qPrintable(box.text));
+        QCOMPARE(clipboardText(), WholeFittingRecord(QStringLiteral(".")));
+        return;
+    }
+    // Printed: no box, and the page comes out of the queue whole.
+    QVERIFY2(!QApplication::activeModalWidget(),
+             qPrintable(describeModal(QApplication::activeModalWidget())));
+    QString pdf;
+    QVERIFY2(QTest::qWaitFor(
+                 [&] {
+                     const QStringList now =
+                         printedFolder.entryList({QStringLiteral("*.pdf")}, QDir::Files);
+                     for (const QString &name : now) {
+                         if (before.contains(name))
+                             continue;
+                         QFile file(printedFolder.filePath(name));
+                         if (file.open(QIODevice::ReadOnly)
+                             && file.readAll().trimmed().endsWith("%%EOF")) {
+                             pdf = file.fileName();
+                             return true;
+                         }
+                     }
+                     return false;
+                 },
+                 60000),
+             "cups-pdf wrote no PDF of the job");
+    const QString missing = missingFromPrintedPage(pdf);
+    QVERIFY2(missing.isEmpty(), qPrintable(missing));
 }
 
 void tst_RecordMenu::aboutBox_data()
