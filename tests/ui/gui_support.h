@@ -87,10 +87,11 @@ class ModalScript : public QObject
 public:
     using Action = std::function<void(QWidget *)>;
 
-    // A window of the program by object name, or a dialog of Qt's by class.
-    ModalScript &window(const char *name, Action action)
+    // A window of the program by object name, or a dialog of Qt's by class,
+    // within `milliseconds` of the step before.
+    ModalScript &window(const char *name, Action action, int milliseconds = StepMilliseconds)
     {
-        m_steps.push_back({QString::fromLatin1(name), std::move(action)});
+        m_steps.push_back({QString::fromLatin1(name), std::move(action), milliseconds});
         return *this;
     }
 
@@ -117,7 +118,7 @@ public:
     void start()
     {
         if (!m_steps.empty())
-            poll(0, QDeadlineTimer(5000));
+            poll(0, QDeadlineTimer(m_steps.front().milliseconds));
     }
 
     bool finished() const { return m_done == m_steps.size() && m_failure.isEmpty(); }
@@ -129,10 +130,13 @@ public:
     }
 
 private:
+    static constexpr int StepMilliseconds = 5000;
+
     struct Step
     {
         QString window; // empty: a message box
         Action action;
+        int milliseconds = StepMilliseconds;
     };
 
     // A window counts once it is active, as a user meets it: its focus-in,
@@ -156,7 +160,7 @@ private:
             if (matches(step, modal)) {
                 ++m_done;
                 if (index + 1 < m_steps.size())
-                    poll(index + 1, QDeadlineTimer(5000));
+                    poll(index + 1, QDeadlineTimer(m_steps[index + 1].milliseconds));
                 step.action(modal);
             } else if (deadline.hasExpired()) {
                 m_failure = QStringLiteral("step %1 waited in vain for %2; the active modal widget is %3")

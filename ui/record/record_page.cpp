@@ -25,6 +25,7 @@
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -39,6 +40,9 @@ constexpr double SignatureHeightMm = 24;
 constexpr double FooterHeightMm = 6;
 constexpr double LargestStepPoints = 10;
 constexpr double SmallestStepPoints = 7;
+// How long a device may take nothing before its print fails; a printer's own
+// device may be slow to wake.
+constexpr int DeviceWaitMilliseconds = 30000;
 
 QFont pageFont(double points, bool bold = false)
 {
@@ -252,26 +256,40 @@ QString refusedKind(const QString &path)
     return QString();
 }
 
-// Opens a device without waiting; a pipe put there since it was looked at is
-// refused all the same. The writes that follow wait, as a device's should.
-QString openDevice(QFile &device)
+// Writes to a device, never waiting longer than DeviceWaitMilliseconds for it
+// to take more: a device that takes nothing (a terminal nobody reads, a
+// printer switched off) fails with a reason instead of holding the window.
+// A pipe put there since the path was looked at is refused all the same.
+QString writeToDevice(const QString &path, const QByteArray &bytes)
 {
-    const int handle = ::open(QFile::encodeName(device.fileName()).constData(),
-                              O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    const int handle =
+        ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
     if (handle < 0)
         return qt_error_string(errno);
+    QString reason;
     struct stat status;
-    if (::fstat(handle, &status) != 0 || S_ISFIFO(status.st_mode) || S_ISSOCK(status.st_mode)
-        || ::fcntl(handle, F_SETFL, ::fcntl(handle, F_GETFL) & ~O_NONBLOCK) != 0) {
-        ::close(handle);
-        return QStringLiteral("This is not a file or a device. Choose a file.");
+    if (::fstat(handle, &status) != 0 || S_ISFIFO(status.st_mode) || S_ISSOCK(status.st_mode))
+        reason = QStringLiteral("This is not a file or a device. Choose a file.");
+    for (qsizetype written = 0; reason.isEmpty() && written < bytes.size();) {
+        const ssize_t more =
+            ::write(handle, bytes.constData() + written, size_t(bytes.size() - written));
+        if (more > 0) {
+            written += more;
+        } else if (more < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            pollfd ready{handle, POLLOUT, 0};
+            const int answer = ::poll(&ready, 1, DeviceWaitMilliseconds);
+            if (answer == 0)
+                reason = QStringLiteral("The device took nothing for %1 seconds.")
+                             .arg(DeviceWaitMilliseconds / 1000);
+            else if (answer < 0 && errno != EINTR)
+                reason = qt_error_string(errno);
+        } else if (more == 0 || errno != EINTR) {
+            reason = qt_error_string(more == 0 ? EIO : errno);
+        }
     }
-    if (!device.open(handle, QIODevice::WriteOnly | QIODevice::Unbuffered,
-                     QFileDevice::AutoCloseHandle)) {
-        ::close(handle);
-        return device.errorString();
-    }
-    return QString();
+    if (::close(handle) != 0 && reason.isEmpty())
+        reason = qt_error_string(errno);
+    return reason;
 }
 #else
 QString refusedKind(const QString &)
@@ -279,10 +297,16 @@ QString refusedKind(const QString &)
     return QString();
 }
 
-QString openDevice(QFile &device)
+QString writeToDevice(const QString &path, const QByteArray &bytes)
 {
-    return device.open(QIODevice::WriteOnly | QIODevice::Unbuffered) ? QString()
-                                                                     : device.errorString();
+    QFile device(path);
+    if (!device.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return device.errorString();
+    QString reason = writeAll(device, bytes);
+    device.close();
+    if (reason.isEmpty() && device.error() != QFileDevice::NoError)
+        reason = device.errorString();
+    return reason;
 }
 #endif
 
@@ -295,16 +319,8 @@ QString writeWhole(const QString &path, const QByteArray &bytes)
     if (const QString refused = refusedKind(path); !refused.isEmpty())
         return refused;
     const QFileInfo target(path);
-    if (target.exists() && !target.isFile()) {
-        QFile device(path);
-        if (const QString reason = openDevice(device); !reason.isEmpty())
-            return reason;
-        QString reason = writeAll(device, bytes);
-        device.close();
-        if (reason.isEmpty() && device.error() != QFileDevice::NoError)
-            reason = device.errorString();
-        return reason;
-    }
+    if (target.exists() && !target.isFile())
+        return writeToDevice(path, bytes);
     // Unbuffered, so that each write's failure comes with its reason.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))

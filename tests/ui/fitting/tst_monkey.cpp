@@ -433,20 +433,27 @@ private:
         };
         const QKeyCombination combination = pick(keys);
         ++m_tally.keys[QKeySequence(combination).toString()];
-        if (combination == keys.first())
-            expectCopy(window);
-        key(combination.key(), combination.keyboardModifiers());
+        const bool copy = combination == keys.first();
+        const QString untouched = copy ? markClipboard() : QString();
+        if (key(combination.key(), combination.keyboardModifiers()) && copy)
+            expectCopy(window, untouched);
     }
 
-    // The record of the fitting in progress: the window's copy must put its
-    // text on the clipboard, or leave the clipboard alone when there is no
-    // record yet. Checked at the next step.
-    void expectCopy(QWidget *window)
+    // The clipboard before a copy, so that a copy that did nothing shows.
+    QString markClipboard()
+    {
+        const QString untouched = QStringLiteral("clipboard before copy %1").arg(m_tally.steps);
+        QGuiApplication::clipboard()->setText(untouched);
+        return untouched;
+    }
+
+    // Once the copy's key or entry has gone in: the record of the fitting in
+    // progress must be on the clipboard, or the clipboard left alone when
+    // there is no record yet. Checked at the next step.
+    void expectCopy(QWidget *window, const QString &untouched)
     {
         if (!qobject_cast<FormWindow *>(window) || m_programs.empty())
             return;
-        const QString untouched = QStringLiteral("clipboard before copy %1").arg(m_tally.steps);
-        QGuiApplication::clipboard()->setText(untouched);
         const FittingRecord &record = m_programs.back().flow.record();
         m_expectedClipboard = record.isEmpty() ? untouched : FittingRecordText(record);
         m_copyOfRecord = !record.isEmpty();
@@ -632,13 +639,28 @@ private:
                           control->mapTo(window, inside));
     }
 
-    void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    // The window a key goes to: the one with the focus, or else the active
+    // one (after a context menu closes, the offscreen platform may leave no
+    // window with the focus while one is still active).
+    static QWindow *keyWindow()
     {
+        if (QWindow *focus = QGuiApplication::focusWindow())
+            return focus;
+        QWidget *active = QApplication::activeWindow();
+        return active ? active->windowHandle() : nullptr;
+    }
+
+    // False when no window was there to take the key.
+    bool key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QWindow *target = keyWindow();
         log(QStringLiteral("key %1 to %2")
                 .arg(QKeySequence(QKeyCombination(modifiers, key)).toString(),
-                     describe(QApplication::focusWidget())));
-        if (QGuiApplication::focusWindow())
-            QTest::keyClick(QGuiApplication::focusWindow(), key, modifiers);
+                     target ? describe(QApplication::focusWidget()) : QStringLiteral("no window")));
+        if (!target)
+            return false;
+        QTest::keyClick(target, key, modifiers);
+        return true;
     }
 
     // The keys that take text away or move it: Backspace, Delete, select all,
@@ -666,9 +688,10 @@ private:
                                  });
         if (keyboard) {
             for (QChar c : text) {
-                if (!QGuiApplication::focusWindow())
+                QWindow *target = keyWindow();
+                if (!target)
                     return;
-                QTest::keyClick(QGuiApplication::focusWindow(), char(c.unicode()));
+                QTest::keyClick(target, char(c.unicode()));
             }
             return;
         }
@@ -688,7 +711,9 @@ private:
     {
         const int steps = int(std::lround((to - from) / step));
         const double value = from + step * below(steps + 1);
-        return QLocale().toString(value, 'f', 2);
+        // As a practitioner types it: digits 0 to 9 and the locale's decimal
+        // separator (QLocale would write ar_EG's own digits).
+        return QString::number(value, 'f', 2).replace(u'.', QLocale().decimalPoint());
     }
 
     // Blanks, letters, digits with separators, extremes, very long or
@@ -781,8 +806,9 @@ private:
         log(QStringLiteral("menu entry %1%2")
                 .arg(entry->text(), entry->isEnabled() ? QString() : QStringLiteral(" (greyed)")));
         ++m_tally.menuEntries;
-        if (entry->text() == CopyEntry && entry->isEnabled())
-            expectCopy(menu->parentWidget() ? menu->parentWidget()->window() : nullptr);
+        const bool copy = entry->text() == CopyEntry && entry->isEnabled();
+        const QString untouched = copy ? markClipboard() : QString();
+        QWidget *window = menu->parentWidget() ? menu->parentWidget()->window() : nullptr;
         if (chance(50)) {
             QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, Qt::NoModifier,
                               menu->actionGeometry(entry).center());
@@ -790,6 +816,8 @@ private:
             menu->setActiveAction(entry);
             QTest::keyClick(menu->windowHandle(), Qt::Key_Return);
         }
+        if (copy)
+            expectCopy(window, untouched);
     }
 
     void actOnPopup(QWidget *popup)

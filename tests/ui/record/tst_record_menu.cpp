@@ -24,6 +24,8 @@
 #include <optional>
 #include <thread>
 
+#include <fcntl.h>
+#include <stdlib.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -184,7 +186,7 @@ ModalScript &printToFile(ModalScript &script, const QString &pdf)
 }
 
 // The box that says printing failed: what it shows, then its offer taken.
-ModalScript &copyInstead(ModalScript &script, BoxSeen *seen)
+ModalScript &copyInstead(ModalScript &script, BoxSeen *seen, int milliseconds = 5000)
 {
     return script.window("printFailed", [seen](QWidget *widget) {
         auto *box = static_cast<QMessageBox *>(widget);
@@ -196,7 +198,7 @@ ModalScript &copyInstead(ModalScript &script, BoxSeen *seen)
             }
         }
         box->close();
-    });
+    }, milliseconds);
 }
 
 bool printSupportLoaded()
@@ -213,6 +215,28 @@ QString poppler(const QString &tool, const QStringList &arguments)
     if (!process.waitForFinished(30000) || process.exitCode() != 0)
         return QString();
     return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// A file descriptor of the test's, closed at the end.
+struct Handle
+{
+    int handle = -1;
+    ~Handle()
+    {
+        if (handle >= 0)
+            ::close(handle);
+    }
+};
+
+// Waits the seconds unless told to stop first; true when it waited them all.
+bool patience(const std::stop_token &stop, int seconds)
+{
+    for (int tenths = 0; tenths < seconds * 10; ++tenths) {
+        if (stop.stop_requested())
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return true;
 }
 
 // What the printed page lacks of the whole fitting, as a message; empty when
@@ -736,7 +760,8 @@ void tst_RecordMenu::printsOnePageThroughTheDialogs()
 
 void tst_RecordMenu::printThatFails_data()
 {
-    QTest::addColumn<QString>("target");   // "tmpfs", "/dev/full", "fifo" or "socket"
+    // "tmpfs", "/dev/full", "fifo", "socket" or "terminal"
+    QTest::addColumn<QString>("target");
     QTest::addColumn<QByteArray>("older"); // a file already there, if not empty
     QTest::addColumn<QString>("reason");
 
@@ -751,14 +776,17 @@ void tst_RecordMenu::printThatFails_data()
            "file.";
     QTest::newRow("a socket") << "socket" << QByteArray()
                               << "This is a socket, not a file. Choose a file.";
+    QTest::newRow("a terminal that nobody reads")
+        << "terminal" << QByteArray() << "The device took nothing for 30 seconds.";
 }
 
 // A PDF that cannot be written whole is reported, with the file and the
 // system's reason, and the record is offered for the clipboard; no broken
 // file is left, and an older file of that name stays as it was. A tmpfs of
 // 8 KB is mounted where the test may mount one. A pipe or a socket is refused
-// before it is opened: were the print to wait on a pipe, a reader comes after
-// a while to free it, and the test fails.
+// before it is opened, and a device that takes nothing fails in time: were the
+// print to wait on either for good, a reader comes after a while to free it,
+// and the test fails.
 void tst_RecordMenu::printThatFails()
 {
     QFETCH(QString, target);
@@ -779,15 +807,9 @@ void tst_RecordMenu::printThatFails()
                 QProcess::execute(QStringLiteral("umount"), {path});
         }
     } mounted;
-    struct Socket
-    {
-        int handle = -1;
-        ~Socket()
-        {
-            if (handle >= 0)
-                ::close(handle);
-        }
-    } socket;
+    Handle socket;
+    Handle terminal;
+    Handle filler;
     std::atomic<bool> readerNeeded = false;
     std::jthread reader;
     if (target == u"tmpfs") {
@@ -809,15 +831,36 @@ void tst_RecordMenu::printThatFails()
     } else if (target == u"fifo") {
         QVERIFY(::mkfifo(QFile::encodeName(pdf).constData(), 0600) == 0);
         reader = std::jthread([pdf, &readerNeeded](std::stop_token stop) {
-            for (int tenths = 0; tenths < 100; ++tenths) {
-                if (stop.stop_requested())
-                    return;
-                std::this_thread::sleep_for(std::chrono::milliseconds(100));
-            }
+            if (!patience(stop, 10))
+                return;
             readerNeeded = true;
             QFile drain(pdf);
             if (drain.open(QIODevice::ReadOnly))
                 drain.readAll();
+        });
+    } else if (target == u"terminal") {
+        // A terminal whose buffer is full: what is written to it waits until
+        // its other side reads.
+        terminal.handle = ::posix_openpt(O_RDWR | O_NOCTTY);
+        QVERIFY(terminal.handle >= 0 && ::grantpt(terminal.handle) == 0
+                && ::unlockpt(terminal.handle) == 0);
+        pdf = QFile::decodeName(::ptsname(terminal.handle));
+        filler.handle = ::open(::ptsname(terminal.handle), O_WRONLY | O_NONBLOCK | O_NOCTTY);
+        QVERIFY(filler.handle >= 0);
+        const QByteArray block(1024, 'x');
+        while (::write(filler.handle, block.constData(), size_t(block.size())) > 0) {
+        }
+        QCOMPARE(errno, EAGAIN);
+        reader = std::jthread([master = terminal.handle, &readerNeeded](std::stop_token stop) {
+            if (!patience(stop, 45))
+                return;
+            readerNeeded = true;
+            ::fcntl(master, F_SETFL, ::fcntl(master, F_GETFL) | O_NONBLOCK);
+            char buffer[4096];
+            while (!stop.stop_requested()) {
+                if (::read(master, buffer, sizeof buffer) <= 0)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
         });
     } else {
         socket.handle = ::socket(AF_UNIX, SOCK_STREAM, 0);
@@ -833,13 +876,14 @@ void tst_RecordMenu::printThatFails()
 
     BoxSeen box;
     ModalScript print;
-    copyInstead(printToFile(print, pdf), &box).start();
+    // A device that takes nothing is given up on after half a minute.
+    copyInstead(printToFile(print, pdf), &box, target == u"terminal" ? 40000 : 5000).start();
     QTest::keyClick(activated(openWindow("frmPrinc")), Qt::Key_P, Qt::ControlModifier);
     if (reader.joinable()) {
         reader.request_stop();
         reader.join();
     }
-    QVERIFY2(!readerNeeded, "the print waited on the pipe until a reader came");
+    QVERIFY2(!readerNeeded, "the print waited on the device until a reader came");
     QVERIFY2(print.finished(), qPrintable(print.failure()));
 
     QCOMPARE(box.title, QStringLiteral("Zarnu Fitting Guide"));
