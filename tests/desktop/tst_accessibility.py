@@ -28,6 +28,29 @@ PATIENCE = 15  # seconds for any one thing to appear
 # Roles of the things a reader stops at; each must have a name to speak.
 CONTROL_ROLES = {"label", "text", "push button", "combo box", "radio button", "image"}
 
+# Roles by their number, named as Debian 12's AT-SPI names them: Debian 13's
+# says "button" where Debian 12 says "push button", and either is the same
+# role to a screen reader.
+ROLE_NAMES = {
+    pyatspi.ROLE_ALERT: "alert",
+    pyatspi.ROLE_COMBO_BOX: "combo box",
+    pyatspi.ROLE_FRAME: "frame",
+    pyatspi.ROLE_IMAGE: "image",
+    pyatspi.ROLE_LABEL: "label",
+    pyatspi.ROLE_MENU_ITEM: "menu item",
+    pyatspi.ROLE_NOTIFICATION: "notification",
+    pyatspi.ROLE_POPUP_MENU: "popup menu",
+    pyatspi.ROLE_PUSH_BUTTON: "push button",
+    pyatspi.ROLE_RADIO_BUTTON: "radio button",
+    pyatspi.ROLE_TEXT: "text",
+}
+
+
+def role_name(node):
+    role = node.getRole()
+    return ROLE_NAMES.get(role, node.getRoleName())
+
+
 failures = []
 
 
@@ -91,7 +114,7 @@ class Events:
     def _record(self, event):
         try:
             if event.detail1:
-                self.seen.append((event.type, event.source.getRoleName(), event.source.name,
+                self.seen.append((event.type, role_name(event.source), event.source.name,
                                   event.source.parent.name, event.source))
         except Exception:  # a source already gone tells nothing
             pass
@@ -142,7 +165,7 @@ class Program:
         def probe():
             app = self.application()
             for top in app or []:
-                if (top is not None and top.getRoleName() == role and top.name == title
+                if (top is not None and role_name(top) == role and top.name == title
                         and state(top, pyatspi.STATE_SHOWING)
                         and (holding is None
                              or any(c.name == holding for c in descendants(top)))):
@@ -153,7 +176,7 @@ class Program:
 
     def gone(self, role, title):
         def probe():
-            return not any(top is not None and top.getRoleName() == role and top.name == title
+            return not any(top is not None and role_name(top) == role and top.name == title
                            and state(top, pyatspi.STATE_SHOWING)
                            for top in self.application() or [])
 
@@ -167,7 +190,7 @@ class Program:
 
 def control(window, role, name):
     for node in descendants(window):
-        if node.getRoleName() == role and node.name == name:
+        if role_name(node) == role and node.name == name:
             return node
     return None
 
@@ -198,18 +221,18 @@ def text_of(node):
 def check_window(window, expected):
     """Every expected control is there under its name, and nothing a reader
     stops at is nameless."""
-    title = f"{window.getRoleName()} '{window.name}'"
+    title = f"{role_name(window)} '{window.name}'"
     for role, name in expected:
         check(control(window, role, name) is not None, f"{title} has {role} '{name}'")
-    nameless = [node.getRoleName() for node in descendants(window)
-                if node.getRoleName() in CONTROL_ROLES and not node.name
+    nameless = [role_name(node) for node in descendants(window)
+                if role_name(node) in CONTROL_ROLES and not node.name
                 and state(node, pyatspi.STATE_SHOWING)]
     check(not nameless, f"{title}: no control shows without a name {nameless or ''}")
 
 
 def check_labelled(window, role, label):
     """A reader names a drop-down list by its label and then speaks its choice."""
-    labelled = [node for node in descendants(window) if node.getRoleName() == role
+    labelled = [node for node in descendants(window) if role_name(node) == role
                 and any(relation.getRelationType() == pyatspi.RELATION_LABELLED_BY
                         and relation.getTarget(0).name == label
                         for relation in node.getRelationSet())]
@@ -243,7 +266,7 @@ def check_units(window, fields):
 
 def check_edge_lift(window, grade):
     """The list keeps its label's name and reports the chosen grade as its value."""
-    lists = [node for node in descendants(window) if node.getRoleName() == "combo box"]
+    lists = [node for node in descendants(window) if role_name(node) == "combo box"]
     check(len(lists) == 1 and lists[0].name == "Edge Lift :",
           "the edge lift list keeps the name 'Edge Lift :'")
     check(len(lists) == 1 and text_of(lists[0]) == grade,
@@ -256,7 +279,7 @@ def check_context_menu(keys, entries):
     key(keys)
     menu = events.shown_menu()
     names = [child.name for child in menu
-             if child is not None and child.getRoleName() == "menu item"]
+             if child is not None and role_name(child) == "menu item"]
     check(names == entries, f"{keys} opens the context menu {names}")
     key("Escape")
     time.sleep(0.5)
@@ -270,7 +293,7 @@ def check_context_menu(keys, entries):
 def check_about(program, version):
     key("F1")
     box = program.window("alert", "About " + APPLICATION)
-    text = " ".join(node.name for node in descendants(box) if node.getRoleName() == "label")
+    text = " ".join(node.name for node in descendants(box) if role_name(node) == "label")
     for words in [APPLICATION, f"Version {version}", "Running on Qt 6.",
                   "not photographs of patients", "keeps no records on disk and sends nothing"]:
         check(words in text, f"the About box says '{words}'")
@@ -311,7 +334,7 @@ def check_predicted_fit(program, central):
         (node for node in descendants(predicted)
          if node.description == "Predicted figures" and state(node, pyatspi.STATE_FOCUSED)),
         None))
-    check(figures.getRoleName() == "label" and figures.name.startswith("Looks like \"")
+    check(role_name(figures) == "label" and figures.name.startswith("Looks like \"")
           and "the guide would" in figures.name and "Central clearance " in figures.name
           and "Bearing, where the film is under 20" in figures.name,
           f"the focus rests on the figures, read as '{figures.name}'")
@@ -460,7 +483,7 @@ def run(path, version):
         key("BackSpace")
         key("alt+o")
         box = program.window("alert", "Error")
-        check(any(node.getRoleName() == "image" for node in descendants(box)),
+        check(any(role_name(node) == "image" for node in descendants(box)),
               "alert 'Error' shows the warning icon")
         check_box(program, "Error", "Enter an over-refraction or 0 if there is none")
 
