@@ -1,9 +1,9 @@
 #include "fluorescein/predicted_fit.h"
 
+#include "fluorescein/fit_pattern.h"
+
 #include <algorithm>
 #include <cmath>
-#include <limits>
-#include <numbers>
 
 namespace fluorescein {
 
@@ -12,30 +12,6 @@ namespace {
 bool Within(double value, double least, double most)
 {
     return std::isfinite(value) && value >= least && value <= most;
-}
-
-// Stretches of a profile thinner than Assumed.visibleFilm, their ends placed
-// where the film crosses it between two points.
-std::vector<Zone> Bearing(const std::vector<FilmPoint> &profile)
-{
-    const double threshold = Assumed.visibleFilm;
-    auto crossing = [threshold](const FilmPoint &a, const FilmPoint &b) {
-        return a.mm + (b.mm - a.mm) * (threshold - a.micrometres) / (b.micrometres - a.micrometres);
-    };
-    std::vector<Zone> zones;
-    for (std::size_t i = 0; i < profile.size(); ++i) {
-        if (profile[i].micrometres >= threshold)
-            continue;
-        const double from = i == 0 ? profile[i].mm : crossing(profile[i - 1], profile[i]);
-        std::size_t j = i;
-        while (j + 1 < profile.size() && profile[j + 1].micrometres < threshold)
-            ++j;
-        const double to = j + 1 == profile.size() ? profile[j].mm
-                                                  : crossing(profile[j], profile[j + 1]);
-        zones.push_back({from, to});
-        i = j;
-    }
-    return zones;
 }
 
 } // namespace
@@ -72,6 +48,7 @@ std::optional<PredictedFit> PredictedFit::of(const TrialFit &fit)
 
 PredictedFit::PredictedFit(const FitModel &model)
     : m_tears(model)
+    , m_figures(MeasureFit(m_tears))
 {}
 
 QImage PredictedFit::render(SlitLampCamera &camera, QSize size) const
@@ -91,24 +68,31 @@ std::vector<FilmPoint> PredictedFit::verticalProfile(double step) const
     return FilmAlong(m_tears, {0, 1}, -edge, edge, step);
 }
 
-PredictedFigures PredictedFit::figures() const
+std::vector<IdealLens> IdealLenses(TrialFit fit, double first, double step, int steps)
 {
-    PredictedFigures figures;
-    figures.centralClearance = m_tears.thickness({0, 0});
-    const double edge = m_tears.model().lens.radius();
-    const int count = 72;
-    figures.edgeClearanceLeast = std::numeric_limits<double>::max();
-    for (int i = 0; i < count; ++i) {
-        const double angle = 2 * std::numbers::pi * i / count;
-        const double film = m_tears.thickness(QPointF(std::cos(angle), std::sin(angle)) * edge);
-        figures.edgeClearance += film / count;
-        figures.edgeClearanceLeast = std::min(figures.edgeClearanceLeast, film);
-        figures.edgeClearanceMost = std::max(figures.edgeClearanceMost, film);
+    std::vector<IdealLens> lenses;
+    for (int i = -steps; i <= steps; ++i) {
+        fit.baseCurve = first + i * step;
+        std::optional<IdealLens> lens;
+        for (int grade = 0; grade < int(Assumed.edgeLift.size()); ++grade) {
+            fit.edgeLiftIndex = grade;
+            const std::optional<PredictedFit> prediction = PredictedFit::of(fit);
+            if (!prediction)
+                break;
+            const FitPattern pattern = NameFitPattern(prediction->figures());
+            // The grade moves the edge alone: a centre that is not ideal with
+            // one is not with any.
+            if (pattern.central != CentralPattern::Ideal)
+                break;
+            if (!lens)
+                lens = IdealLens{fit.baseCurve, {}};
+            if (pattern.peripheral == PeripheralPattern::Ideal)
+                lens->grades.push_back(grade);
+        }
+        if (lens)
+            lenses.push_back(*lens);
     }
-    const double step = 0.01;
-    figures.horizontalBearing = Bearing(horizontalProfile(step));
-    figures.verticalBearing = Bearing(verticalProfile(step));
-    return figures;
+    return lenses;
 }
 
 } // namespace fluorescein

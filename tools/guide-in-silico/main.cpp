@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <functional>
@@ -91,6 +92,44 @@ void PrintHeadline(const std::vector<GuideRun> &runs)
     for (int n = 1; n <= MostLenses; ++n)
         std::printf(" %d |", s.lensesToTheEnd[std::size_t(n)]);
     std::printf("\n");
+}
+
+// The edge lift loop on the corneas whose centre ended ideal: the grade it
+// ends on, its steps, and how often the scale ends first.
+void PrintEdgeTable(const char *what, const std::map<double, std::vector<GuideRun>> &groups)
+{
+    const std::array<const char *, 5> grades{"Flat 2.0", "(Std) Flat 1.0", "Standard",
+                                             "(Std) Steep -0.5", "Steep -1.0"};
+    std::printf("\n| %s | Centre ideal | Ends ideal on", what);
+    for (std::size_t i = 0; i < grades.size(); ++i)
+        std::printf(" %s%s", grades[i], i + 1 < grades.size() ? " /" : "");
+    std::printf(" | Steps, mean (most) | Scale ends: still tight / still loose |\n");
+    std::printf("|---:|---:|---:|---:|---:|\n");
+    for (const auto &[key, runs] : groups) {
+        std::array<int, 5> endsOn{};
+        int centred = 0;
+        int steps = 0;
+        int most = 0;
+        int tight = 0;
+        int loose = 0;
+        for (const GuideRun &run : runs) {
+            if (run.edgeEnd == EdgeEnd::NotRun)
+                continue;
+            ++centred;
+            const int taken = int(run.grades.size()) - 1;
+            steps += taken;
+            most = std::max(most, taken);
+            if (run.edgeEnd == EdgeEnd::Ideal)
+                ++endsOn[std::size_t(run.grades.back())];
+            tight += run.edgeEnd == EdgeEnd::StillTight ? 1 : 0;
+            loose += run.edgeEnd == EdgeEnd::StillLoose ? 1 : 0;
+        }
+        std::printf("| %.2f | %d |", key, centred);
+        for (std::size_t i = 0; i < endsOn.size(); ++i)
+            std::printf(" %d%s", endsOn[i], i + 1 < endsOn.size() ? " /" : "");
+        std::printf(" | %.2f (%d) | %d / %d |\n", centred > 0 ? double(steps) / centred : 0.0,
+                    most, tight, loose);
+    }
 }
 
 // Where the loop ends, as shares of a group: ideal at once, ideal after steps,
@@ -193,6 +232,8 @@ int main(int argc, char *argv[])
     PrintTable("Toricity mm", GroupBy(runs, [](const StudyCornea &c) { return c.toricity; }));
     PrintTable("Corneal Q", GroupBy(runs, [](const StudyCornea &c) { return c.asphericity; }));
     PrintTable("Flat K mm", GroupBy(runs, [](const StudyCornea &c) { return c.flatK; }));
+    PrintEdgeTable("Corneal Q", GroupBy(runs, [](const StudyCornea &c) { return c.asphericity; }));
+    PrintEdgeTable("Toricity mm", GroupBy(runs, [](const StudyCornea &c) { return c.toricity; }));
     // Quality 0 asks for the strongest compression.
     if (args.size() == 2 && !Plot(runs).save(args[1], "png", 0)) {
         std::fprintf(stderr, "%s: could not write\n", qPrintable(args[1]));

@@ -1,5 +1,6 @@
 #include "ui/prediction/predicted_fit_text.h"
 
+#include "calc/base_curve.h"
 #include "calc/fitting_state.h"
 #include "calc/numeric_fields.h"
 #include "ui/prediction/predicted_fit_input.h"
@@ -8,7 +9,8 @@ using fluorescein::Assumed;
 using fluorescein::CentralPattern;
 using fluorescein::FitPattern;
 using fluorescein::PeripheralPattern;
-using fluorescein::PredictedFigures;
+using fluorescein::FitFigures;
+using fluorescein::IdealLens;
 using fluorescein::SteepMeridian;
 using fluorescein::VisibleFilm;
 using fluorescein::Zone;
@@ -127,7 +129,7 @@ QString VerdictText(const FitPattern &pattern)
         }
         Q_UNREACHABLE();
     }();
-    return QStringLiteral("Looks like \"") + PhotoOptionText(photo)
+    return QStringLiteral("Looks like the photograph \"") + PhotoOptionText(photo)
            + QStringLiteral("\": the guide would ") + action + u'.';
 }
 
@@ -153,14 +155,54 @@ QString StoredValuesText(const PredictionInput &input)
                   : QStringLiteral(", as its field is empty."));
 }
 
-QString FiguresText(const PredictedFigures &figures)
+QString IdealLensesText(double firstLens, const std::vector<IdealLens> &lenses)
 {
-    return QStringLiteral("Central clearance ") + MicrometresText(figures.centralClearance)
-           + QStringLiteral(" (at the lens centre, as it rides). Edge clearance ") + MicrometresText(figures.edgeClearance)
-           + QStringLiteral(" (")
-           + FormatPlaces(figures.edgeClearanceLeast, 0) + QStringLiteral(" to ")
-           + FormatPlaces(figures.edgeClearanceMost, 0)
-           + QStringLiteral(" around the edge). Bearing, where the film is under ")
+    const QString from = QStringLiteral("In the guide's steps from ") + MillimetresText(firstLens)
+                         + QStringLiteral(", the model reads ");
+    if (lenses.empty())
+        return from + QStringLiteral("no lens ideal on this cornea.");
+    QStringList texts;
+    for (const IdealLens &lens : lenses) {
+        QStringList grades;
+        for (const int grade : lens.grades)
+            grades << EdgeLiftName(grade).value_or(QString()).replace(u' ', QChar::Nbsp);
+        QString with = QStringLiteral(" centrally, with no grade at the edge");
+        if (!grades.isEmpty()) {
+            const QString last = grades.takeLast();
+            with = QStringLiteral(" with ")
+                   + (grades.isEmpty() ? last
+                                       : grades.join(QStringLiteral(", ")) + QStringLiteral(" or ")
+                                             + last);
+        }
+        texts << QStringLiteral("B.C. ") + MillimetresText(lens.baseCurve) + with;
+    }
+    return from + QStringLiteral("ideal on this cornea: ") + texts.join(QStringLiteral("; "))
+           + u'.';
+}
+
+QString ExpectedLensesText(const fluorescein::TrialFit &fit)
+{
+    QString flatK = FormatTwoPlaces(fit.flatK);
+    QString steepK = FormatTwoPlaces(fit.steepK);
+    const Checked<double> first = InitialBaseCurve(flatK, steepK);
+    if (!first.ok())
+        return QString();
+    // The central fit window's step.
+    const double step = 0.10;
+    return IdealLensesText(first.value(), fluorescein::IdealLenses(fit, first.value(), step, 5));
+}
+
+QString FiguresText(const FitFigures &figures)
+{
+    using fluorescein::SideMean;
+    return QStringLiteral("Central clearance ") + MicrometresText(figures.centre)
+           + QStringLiteral(" (at the lens centre, as it rides). Edge band ")
+           + MillimetresText(SideMean(figures.edgeBand))
+           + QStringLiteral(" at half brightness, left and right, over an edge clearance of ")
+           + MicrometresText(SideMean(figures.edgeClearance))
+           + QStringLiteral(" there (") + FormatPlaces(figures.edgeLeast, 0)
+           + QStringLiteral(" to ") + FormatPlaces(figures.edgeMost, 0)
+           + QStringLiteral(" all round the edge). Bearing, where the film is under ")
            + MicrometresText(VisibleFilm) + QStringLiteral(": horizontal ")
            + zonesText(figures.horizontalBearing, QStringLiteral("left"), QStringLiteral("right"))
            + QStringLiteral("; vertical ")

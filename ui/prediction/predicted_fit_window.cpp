@@ -283,11 +283,14 @@ void PredictedFitWindow::refresh()
     m_refreshPending = false;
     const std::variant<TrialFit, QStringList> fit = FitToPredict(m_input);
     std::optional<PredictedFit> prediction;
+    QString expected;
     QStringList problems;
     if (const auto *trialFit = std::get_if<TrialFit>(&fit)) {
         TrialFit onThisCornea = *trialFit;
         onThisCornea.steepMeridian = m_steepMeridian;
         prediction = PredictedFit::of(onThisCornea);
+        if (prediction)
+            expected = ExpectedLensesText(onThisCornea);
         if (!prediction)
             problems << QStringLiteral("The model cannot place this lens on this cornea.");
     } else {
@@ -299,10 +302,12 @@ void PredictedFitWindow::refresh()
     if (prediction) {
         m_lens->setText(LensText(m_input));
         // The verdict first: a screen reader reads the line from its start.
-        QStringList line = {VerdictText(NameFitPattern(prediction->tears())),
-                            StoredValuesText(m_input), FiguresText(prediction->figures())};
+        // What the model expects on this cornea goes on a line of its own under it.
+        QStringList verdict = {VerdictText(NameFitPattern(prediction->figures())), expected};
+        verdict.removeAll(QString());
+        QStringList line = {StoredValuesText(m_input), FiguresText(prediction->figures())};
         line.removeAll(QString());
-        m_figures->setText(line.join(u' '));
+        m_figures->setText(verdict.join(u'\n') + u'\n' + line.join(u' '));
         m_plot->setProfiles(prediction->horizontalProfile(), prediction->verticalProfile());
         m_pictureOrProblem->setCurrentWidget(m_picture);
         setGradeMarked(int(*m_input.edgeLiftIndex.value));
