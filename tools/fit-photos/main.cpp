@@ -1,7 +1,8 @@
 // Writes the six reference photographs as JPEG files, optionally a contact sheet
-// of them, and prints what each shows as Markdown tables: measured in the model
-// that drew it, and on the pixels of the file written.
-// Usage: fit-photos <output folder> [contact-sheet.png]
+// of them and one of the edge lift grades beside the peripheral photographs,
+// and prints what each shows as Markdown tables: measured in the model that
+// drew it, and on the pixels of the file written.
+// Usage: fit-photos <output folder> [contact-sheet.png [grades-sheet.png]]
 
 #include "calc/base_curve.h"
 #include "calc/numeric_fields.h"
@@ -72,6 +73,54 @@ QImage contactSheet(const QStringList &paths, const QStringList &names)
         painter.setPen(QColor(30, 30, 30));
         painter.drawText(QRect(x, y + cell.height(), cell.width(), label), Qt::AlignCenter,
                          names[i]);
+    }
+    return sheet;
+}
+
+// The guide's first lens on the average eye with each grade, rendered, beside
+// the three peripheral photographs as shipped, each labelled with its edge
+// band and the name it is read as.
+QImage gradesSheet(const QDir &photos)
+{
+    const QSize cell(320, 213);
+    const int margin = 12;
+    const int label = 26;
+    const int columns = 4;
+    QImage sheet(columns * (cell.width() + margin) + margin, 2 * (cell.height() + label + margin) + margin,
+                 QImage::Format_RGB32);
+    sheet.fill(Qt::white);
+    QPainter painter(&sheet);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(14);
+    painter.setFont(font);
+    int at = 0;
+    const auto put = [&](const QImage &picture, const QString &text) {
+        const int x = margin + (at % columns) * (cell.width() + margin);
+        const int y = margin + (at / columns) * (cell.height() + label + margin);
+        painter.drawImage(QRect(QPoint(x, y), cell), picture);
+        painter.setPen(QColor(30, 30, 30));
+        painter.drawText(QRect(x, y + cell.height(), cell.width(), label), Qt::AlignCenter, text);
+        ++at;
+    };
+    const std::array<const char *, 5> grades{"Flat 2.0", "(Std) Flat 1.0", "Standard",
+                                             "(Std) Steep -0.5", "Steep -1.0"};
+    SlitLampCamera camera;
+    for (std::size_t i = 0; i < grades.size(); ++i) {
+        FitModel model = ReferenceScenes().front().fit;
+        model.lens.edgeLift = Assumed.edgeLift[i];
+        const TearLayer tears(model);
+        const FitFigures figures = MeasureFit(tears);
+        put(camera.photograph(tears, ReferenceSize),
+            QStringLiteral("%1: band %2 mm, %3")
+                .arg(QLatin1String(grades[i]))
+                .arg(SideMean(figures.edgeBand), 0, 'f', 2)
+                .arg(QLatin1String(PatternName(NameFitPattern(figures).peripheral))));
+    }
+    for (const char *name : {"peripheral_tight", "ideal_fit", "peripheral_loose"}) {
+        const QString file = QLatin1String(name) + QStringLiteral(".jpg");
+        put(QImage(photos.filePath(file)), QStringLiteral("photograph ") + QLatin1String(name));
     }
     return sheet;
 }
@@ -308,8 +357,9 @@ int main(int argc, char *argv[])
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
-    if (args.size() < 2 || args.size() > 3) {
-        std::fputs("usage: fit-photos <output folder> [contact-sheet.png]\n", stderr);
+    if (args.size() < 2 || args.size() > 4) {
+        std::fputs("usage: fit-photos <output folder> [contact-sheet.png [grades-sheet.png]]\n",
+                   stderr);
         return 2;
     }
     const QDir output(args[1]);
@@ -334,8 +384,12 @@ int main(int argc, char *argv[])
     printCalibration();
     printGrades();
     // Quality 0 asks for the strongest compression.
-    if (args.size() == 3 && !contactSheet(paths, names).save(args[2], "png", 0)) {
+    if (args.size() >= 3 && !contactSheet(paths, names).save(args[2], "png", 0)) {
         std::fprintf(stderr, "%s: could not write\n", qPrintable(args[2]));
+        return 1;
+    }
+    if (args.size() == 4 && !gradesSheet(output).save(args[3], "png", 0)) {
+        std::fprintf(stderr, "%s: could not write\n", qPrintable(args[3]));
         return 1;
     }
     return 0;

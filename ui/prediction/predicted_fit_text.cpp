@@ -157,10 +157,9 @@ QString StoredValuesText(const PredictionInput &input)
 
 QString IdealLensesText(double firstLens, const std::vector<IdealLens> &lenses)
 {
-    const QString from = QStringLiteral("In the guide's steps from ") + MillimetresText(firstLens)
-                         + QStringLiteral(", the model reads ");
+    const QString from = QStringLiteral("in the guide's steps from ") + MillimetresText(firstLens);
     if (lenses.empty())
-        return from + QStringLiteral("no lens ideal on this cornea.");
+        return QStringLiteral("The model reads no lens ideal on this cornea ") + from + u'.';
     QStringList texts;
     for (const IdealLens &lens : lenses) {
         QStringList grades;
@@ -176,8 +175,8 @@ QString IdealLensesText(double firstLens, const std::vector<IdealLens> &lenses)
         }
         texts << QStringLiteral("B.C. ") + MillimetresText(lens.baseCurve) + with;
     }
-    return from + QStringLiteral("ideal on this cornea: ") + texts.join(QStringLiteral("; "))
-           + u'.';
+    return QStringLiteral("Ideal on this cornea ") + from + QStringLiteral(": ")
+           + texts.join(QStringLiteral("; ")) + u'.';
 }
 
 QString ExpectedLensesText(const fluorescein::TrialFit &fit)
@@ -198,11 +197,11 @@ QString FiguresText(const FitFigures &figures)
     return QStringLiteral("Central clearance ") + MicrometresText(figures.centre)
            + QStringLiteral(" (at the lens centre, as it rides). Edge band ")
            + MillimetresText(SideMean(figures.edgeBand))
-           + QStringLiteral(" at half brightness, left and right, over an edge clearance of ")
+           + QStringLiteral(" at half brightness, left and right, ")
            + MicrometresText(SideMean(figures.edgeClearance))
-           + QStringLiteral(" there (") + FormatPlaces(figures.edgeLeast, 0)
+           + QStringLiteral(" under the edge there (") + FormatPlaces(figures.edgeLeast, 0)
            + QStringLiteral(" to ") + FormatPlaces(figures.edgeMost, 0)
-           + QStringLiteral(" all round the edge). Bearing, where the film is under ")
+           + QStringLiteral(" all round). Bearing, where the film is under ")
            + MicrometresText(VisibleFilm) + QStringLiteral(": horizontal ")
            + zonesText(figures.horizontalBearing, QStringLiteral("left"), QStringLiteral("right"))
            + QStringLiteral("; vertical ")

@@ -32,8 +32,8 @@ QString PhotoOptionText(FitPhoto photo);
 QString VerdictText(const fluorescein::FitPattern &pattern);
 
 // The lenses of the guide's steps the model reads ideal on a cornea, from its
-// first trial lens there: "In the guide's steps from 7.60 mm, the model reads
-// ideal on this cornea: B.C. 7.60 mm with Standard." or that it reads none so.
+// first trial lens there: "Ideal on this cornea in the guide's steps from
+// 7.60 mm: B.C. 7.60 mm with Standard." or that the model reads none so.
 QString IdealLensesText(double firstLens, const std::vector<fluorescein::IdealLens> &lenses);
 
 // The first trial lens of the guide on the fit's K readings and what the model
@@ -46,9 +46,8 @@ QString ExpectedLensesText(const fluorescein::TrialFit &fit);
 QString StoredValuesText(const PredictionInput &input);
 
 // "Central clearance 33 µm (at the lens centre, as it rides). Edge band
-// 0.29 mm at half brightness, left and right, over a clearance of 71 µm under
-// the edge there (71 to 71 all round). Bearing ...": the edge as the name
-// reads it.
+// 0.29 mm at half brightness, left and right, 71 µm under the edge there (71
+// to 71 all round). Bearing ...": the edge as the name reads it.
 QString FiguresText(const fluorescein::FitFigures &figures);
 
 // What the model takes for the cornea and the lens where the fitting gives no

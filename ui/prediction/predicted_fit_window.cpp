@@ -127,13 +127,14 @@ PredictedFitWindow::PredictedFitWindow(const PredictionInput &input, const Fitti
         line->setFocusPolicy(Qt::StrongFocus);
     }
     // Room for the longest they usually are, so that the window keeps its
-    // size from one trial lens to the next, with a prediction or without.
-    for (const auto &[line, lines] : {std::pair(m_lens, 4), std::pair(m_figures, 11)}) {
+    // size from one trial lens to the next, with a prediction or without; the
+    // figures' room depends on the column's width (arrange).
+    for (QLabel *line : {m_lens, m_figures}) {
         QSizePolicy keepsItsPlace = line->sizePolicy();
         keepsItsPlace.setRetainSizeWhenHidden(true);
         line->setSizePolicy(keepsItsPlace);
-        line->setMinimumHeight(lines * line->fontMetrics().lineSpacing());
     }
+    m_lens->setMinimumHeight(4 * m_lens->fontMetrics().lineSpacing());
 
     auto *columns = new QHBoxLayout(this);
     columns->setSizeConstraint(QLayout::SetFixedSize);
@@ -364,6 +365,8 @@ void PredictedFitWindow::arrange(Arrangement arrangement)
     m_problem->setFixedSize(plot.width(), PredictedPicture::sizeFor(false).height());
     for (QWidget *widget : m_textColumn)
         widget->setFixedWidth(compact ? CompactTextColumnWidth : TextColumnWidth);
+    // The verdict, the lenses the model expects on the cornea, then the figures.
+    m_figures->setMinimumHeight((compact ? 15 : 14) * m_figures->fontMetrics().lineSpacing());
     m_assumptionsHeading->setVisible(!compact);
     m_assumptionsToggle->setVisible(compact);
     m_assumptions->setVisible(!compact || assumptionsUnfolded());

@@ -440,9 +440,8 @@ void tst_PredictedFitWindow::figuresNameTheBearingZones()
     figures.verticalBearing = vertical;
     QCOMPARE(FiguresText(figures),
              withNbsp("Central clearance 26_\u00b5m (at the lens centre, as it rides). Edge band "
-                      "0.29_mm at half brightness, left and right, over an edge clearance of "
-                      "74_\u00b5m there (71 to 77 all round the edge). Bearing, where the film "
-                      "is under 20_\u00b5m: ")
+                      "0.29_mm at half brightness, left and right, 74_\u00b5m under the edge "
+                      "there (71 to 77 all round). Bearing, where the film is under 20_\u00b5m: ")
                  + withNbsp(bearing));
 }
 
@@ -499,7 +498,7 @@ void tst_PredictedFitWindow::followsTheFittingAndChangesNothing()
                       "(stored), edge lift Standard."));
     // Said in the line a screen reader reads too, after the verdict.
     QVERIFY(label(window, "figures")->text().contains(
-        withNbsp(". With the stored diameter 9.60_mm, as its field is empty. Central clearance ")));
+        withNbsp("\nWith the stored diameter 9.60_mm, as its field is empty. Central clearance ")));
 
     after([] {
         typeInto(controlOf<QLineEdit>("frmPrinc", "txtBC(0)"), QStringLiteral("45.00"));
@@ -606,7 +605,8 @@ void tst_PredictedFitWindow::movesClearOfAModalWindow()
 
     QWidget modal;
     modal.setWindowModality(Qt::ApplicationModal);
-    modal.setGeometry(10, 10, 200, 140);
+    // Low enough to leave room below it for the whole window.
+    modal.setGeometry(10, 10, 200, 80);
     modal.show();
     modal.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&modal));
@@ -687,17 +687,17 @@ void tst_PredictedFitWindow::idealLensesInTheGuidesSteps_data()
     QTest::addColumn<std::vector<IdealLens>>("lenses");
     QTest::addColumn<QString>("text");
     QTest::newRow("none") << std::vector<IdealLens>{}
-                          << "In the guide's steps from 7.60_mm, the model reads no lens ideal "
-                             "on this cornea.";
+                          << "The model reads no lens ideal on this cornea in the guide's "
+                             "steps from 7.60_mm.";
     QTest::newRow("one lens, one grade")
         << std::vector<IdealLens>{{7.60, {2}}}
-        << "In the guide's steps from 7.60_mm, the model reads ideal on this cornea: B.C. "
-           "7.60_mm with Standard.";
+        << "Ideal on this cornea in the guide's steps from 7.60_mm: B.C. 7.60_mm with "
+           "Standard.";
     QTest::newRow("two lenses, one ideal centrally only")
         << std::vector<IdealLens>{{7.50, {1, 2, 3}}, {7.60, {}}}
-        << "In the guide's steps from 7.60_mm, the model reads ideal on this cornea: B.C. "
-           "7.50_mm with (Std)_Flat_1.0, Standard or (Std)_Steep_-0.5; B.C. 7.60_mm "
-           "centrally, with no grade at the edge.";
+        << "Ideal on this cornea in the guide's steps from 7.60_mm: B.C. 7.50_mm with "
+           "(Std)_Flat_1.0, Standard or (Std)_Steep_-0.5; B.C. 7.60_mm centrally, with no grade "
+           "at the edge.";
 }
 
 void tst_PredictedFitWindow::idealLensesInTheGuidesSteps()
