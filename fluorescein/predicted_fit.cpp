@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <map>
 
 namespace fluorescein {
 
@@ -68,29 +70,87 @@ std::vector<FilmPoint> PredictedFit::verticalProfile(double step) const
     return FilmAlong(m_tears, {0, 1}, -edge, edge, step);
 }
 
+namespace {
+
+// Where along a scale of positions, from `start` within [least, most], the
+// verdict reads ideal (0); elsewhere it says which way ideal lies (-1 towards
+// least, +1 towards most). Names along the scales of base curve and grade are
+// ordered (flat, ideal, steep; tight, ideal, loose), so the ideal positions
+// are one run: walked to rather than all tried, since each try settles a lens.
+std::optional<std::pair<int, int>> IdealRun(int start, int least, int most,
+                                            const std::function<int(int)> &verdict)
+{
+    std::map<int, int> seen;
+    const auto at = [&](int position) {
+        const auto found = seen.find(position);
+        return found != seen.end() ? found->second : seen[position] = verdict(position);
+    };
+    int position = start;
+    const int direction = at(position);
+    while (at(position) != 0) {
+        position += direction;
+        // Off the scale, or past the ideal without meeting it.
+        if (position < least || position > most || at(position) == -direction)
+            return std::nullopt;
+    }
+    int first = position;
+    int last = position;
+    while (first > least && at(first - 1) == 0)
+        --first;
+    while (last < most && at(last + 1) == 0)
+        ++last;
+    return std::pair(first, last);
+}
+
+} // namespace
+
 std::vector<IdealLens> IdealLenses(TrialFit fit, double first, double step, int steps)
 {
-    std::vector<IdealLens> lenses;
-    for (int i = -steps; i <= steps; ++i) {
-        fit.baseCurve = first + i * step;
-        std::optional<IdealLens> lens;
-        for (int grade = 0; grade < int(Assumed.edgeLift.size()); ++grade) {
-            fit.edgeLiftIndex = grade;
-            const std::optional<PredictedFit> prediction = PredictedFit::of(fit);
-            if (!prediction)
-                break;
-            const FitPattern pattern = NameFitPattern(prediction->figures());
-            // The grade moves the edge alone: a centre that is not ideal with
-            // one is not with any.
-            if (pattern.central != CentralPattern::Ideal)
-                break;
-            if (!lens)
-                lens = IdealLens{fit.baseCurve, {}};
-            if (pattern.peripheral == PeripheralPattern::Ideal)
-                lens->grades.push_back(grade);
+    const int standard = 2;
+    // Each base curve judged with Standard: the grade moves the edge alone.
+    const auto centre = [&](int i) {
+        TrialFit lens = fit;
+        lens.baseCurve = first + i * step;
+        lens.edgeLiftIndex = standard;
+        const std::optional<PredictedFit> prediction = PredictedFit::of(lens);
+        if (!prediction)
+            return 0 < i ? -1 : 1;
+        switch (NameFitPattern(prediction->figures()).central) {
+        case CentralPattern::Ideal:
+            return 0;
+        case CentralPattern::Flat:
+            return -1; // steeper: a smaller base curve
+        case CentralPattern::Steep:
+        case CentralPattern::Toric:
+            return 1;
         }
-        if (lens)
-            lenses.push_back(*lens);
+        return 0;
+    };
+    std::vector<IdealLens> lenses;
+    const std::optional<std::pair<int, int>> curves = IdealRun(0, -steps, steps, centre);
+    if (!curves)
+        return lenses;
+    for (int i = curves->first; i <= curves->second; ++i) {
+        IdealLens lens{first + i * step, {}};
+        const auto edge = [&](int grade) {
+            TrialFit trial = fit;
+            trial.baseCurve = lens.baseCurve;
+            trial.edgeLiftIndex = grade;
+            switch (NameFitPattern(PredictedFit::of(trial)->figures()).peripheral) {
+            case PeripheralPattern::Ideal:
+                return 0;
+            case PeripheralPattern::Tight:
+                return -1; // more lift: towards "Flat 2.0", the start of the scale
+            case PeripheralPattern::Loose:
+                return 1;
+            }
+            return 0;
+        };
+        if (const auto grades = IdealRun(standard, 0, int(Assumed.edgeLift.size()) - 1, edge)) {
+            for (int grade = grades->first; grade <= grades->second; ++grade)
+                lens.grades.push_back(grade);
+        }
+        lenses.push_back(lens);
     }
     return lenses;
 }

@@ -67,7 +67,7 @@ struct IdealLens
 
 // Of the base curves `step` mm apart around `first`, up to `steps` either way,
 // the ones the model reads ideal on the fit's cornea and with its diameter,
-// steepest first.
+// steepest first. Found by walking from `first` the way the names point.
 std::vector<IdealLens> IdealLenses(TrialFit fit, double first, double step, int steps);
 
 // What the model takes, in mm: corneal lenses on corneas from about 52 D to

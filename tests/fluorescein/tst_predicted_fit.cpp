@@ -28,6 +28,8 @@ private slots:
     void standardKeepsTheIdealBand();
     void idealFitLooksLikeItsPhotograph();
     void readingsCarryNoAxis();
+    void idealLensesAreEveryIdealInTheSteps_data();
+    void idealLensesAreEveryIdealInTheSteps();
     void profilesEndAtTheLensEdge_data();
     void profilesEndAtTheLensEdge();
     void refusesWhatTheModelCannotTake_data();
@@ -258,6 +260,57 @@ void tst_PredictedFit::readingsCarryNoAxis()
     QCOMPARE(cornea.flatRadius, 7.95);
     QCOMPARE(cornea.steepRadius, 7.40);
     QCOMPARE(backwards->figures().centre, forwards->figures().centre);
+}
+
+void tst_PredictedFit::idealLensesAreEveryIdealInTheSteps_data()
+{
+    QTest::addColumn<TrialFit>("cornea");
+    QTest::addColumn<double>("first"); // the guide's first lens there
+    QTest::addColumn<int>("lenses");   // base curves it reads ideal
+    const auto cornea = [](double flatK, double steepK, double q) {
+        TrialFit fit = Fit(flatK, steepK, 0);
+        fit.asphericity = q;
+        return fit;
+    };
+    QTest::newRow("average eye") << cornea(7.80, 7.80, -0.25) << 7.60 << 1;
+    QTest::newRow("prolate: the first lens steep") << cornea(7.80, 7.80, -0.45) << 7.60 << 1;
+    QTest::newRow("near-spherical: the first lens flat") << cornea(7.80, 7.80, -0.05) << 7.60 << 1;
+    QTest::newRow("0.3 mm toric") << cornea(7.80, 7.50, -0.25) << 7.50 << 1;
+    QTest::newRow("0.6 mm toric: none") << cornea(7.80, 7.20, -0.25) << 7.30 << 0;
+}
+
+// The lenses found by walking from the first lens are those a trial of every
+// lens and grade in five steps either way reads ideal.
+void tst_PredictedFit::idealLensesAreEveryIdealInTheSteps()
+{
+    QFETCH(TrialFit, cornea);
+    QFETCH(double, first);
+    QFETCH(int, lenses);
+    std::vector<IdealLens> everyOne;
+    for (int i = -5; i <= 5; ++i) {
+        TrialFit fit = cornea;
+        fit.baseCurve = first + i * 0.10;
+        std::optional<IdealLens> lens;
+        for (int grade = 0; grade < int(Assumed.edgeLift.size()); ++grade) {
+            fit.edgeLiftIndex = grade;
+            const FitPattern pattern = NameFitPattern(PredictedFit::of(fit)->figures());
+            if (pattern.central != CentralPattern::Ideal)
+                continue;
+            if (!lens)
+                lens = IdealLens{fit.baseCurve, {}};
+            if (pattern.peripheral == PeripheralPattern::Ideal)
+                lens->grades.push_back(grade);
+        }
+        if (lens)
+            everyOne.push_back(*lens);
+    }
+    const std::vector<IdealLens> walked = IdealLenses(cornea, first, 0.10, 5);
+    QCOMPARE(int(walked.size()), lenses);
+    QCOMPARE(walked.size(), everyOne.size());
+    for (std::size_t i = 0; i < walked.size(); ++i) {
+        QVERIFY(std::abs(walked[i].baseCurve - everyOne[i].baseCurve) < 1e-9);
+        QCOMPARE(walked[i].grades, everyOne[i].grades);
+    }
 }
 
 void tst_PredictedFit::profilesEndAtTheLensEdge_data()
