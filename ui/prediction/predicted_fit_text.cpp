@@ -181,14 +181,28 @@ QString IdealLensesText(double firstLens, const std::vector<IdealLens> &lenses)
 
 QString ExpectedLensesText(const fluorescein::TrialFit &fit)
 {
+    // Each lens tried settles on the cornea, some 20 ms in all, and a new
+    // trial lens or a window opened again on the same cornea changes nothing
+    // of it: the last cornea's line is kept (the windows' thread alone asks).
+    static std::optional<fluorescein::TrialFit> lastCornea;
+    static QString lastText;
+    const auto sameCornea = [&fit](const fluorescein::TrialFit &other) {
+        return other.flatK == fit.flatK && other.steepK == fit.steepK
+               && other.steepMeridian == fit.steepMeridian && other.asphericity == fit.asphericity
+               && other.diameter == fit.diameter;
+    };
+    if (lastCornea && sameCornea(*lastCornea))
+        return lastText;
     QString flatK = FormatTwoPlaces(fit.flatK);
     QString steepK = FormatTwoPlaces(fit.steepK);
     const Checked<double> first = InitialBaseCurve(flatK, steepK);
-    if (!first.ok())
-        return QString();
     // The central fit window's step.
     const double step = 0.10;
-    return IdealLensesText(first.value(), fluorescein::IdealLenses(fit, first.value(), step, 5));
+    lastText = first.ok() ? IdealLensesText(first.value(),
+                                            fluorescein::IdealLenses(fit, first.value(), step, 5))
+                          : QString();
+    lastCornea = fit;
+    return lastText;
 }
 
 QString FiguresText(const FitFigures &figures)

@@ -290,18 +290,8 @@ void PredictedFitWindow::refresh()
         TrialFit onThisCornea = *trialFit;
         onThisCornea.steepMeridian = m_steepMeridian;
         prediction = PredictedFit::of(onThisCornea);
-        const auto sameCornea = [&onThisCornea](const TrialFit &other) {
-            return other.flatK == onThisCornea.flatK && other.steepK == onThisCornea.steepK
-                   && other.steepMeridian == onThisCornea.steepMeridian
-                   && other.asphericity == onThisCornea.asphericity
-                   && other.diameter == onThisCornea.diameter;
-        };
-        if (prediction && !(m_expectedOn && sameCornea(*m_expectedOn))) {
-            m_expected = ExpectedLensesText(onThisCornea);
-            m_expectedOn = onThisCornea;
-        }
         if (prediction)
-            expected = m_expected;
+            expected = ExpectedLensesText(onThisCornea);
         if (!prediction)
             problems << QStringLiteral("The model cannot place this lens on this cornea.");
     } else {

@@ -83,10 +83,6 @@ private:
     PredictionInput m_input;
     fluorescein::SteepMeridian m_steepMeridian = fluorescein::SteepMeridian::Vertical;
     bool m_refreshPending = false;
-    // What the model expects on the last cornea: it costs a settled lens per
-    // lens tried, and a new trial lens on the same cornea changes nothing of it.
-    std::optional<fluorescein::TrialFit> m_expectedOn;
-    QString m_expected;
     PredictedPicture *m_picture;
     QLabel *m_problem;
     QStackedLayout *m_pictureOrProblem;
