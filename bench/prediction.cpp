@@ -84,7 +84,10 @@ int main(int argc, char *argv[])
 
     std::printf("%-44s %9s %9s %9s %9s %9s\n", "ms", "first", "median", "least", "most",
                 "cpu");
-    report("settle the lens (PredictedFit::of)", runs, [&] { PredictedFit::of(fit); });
+    report("settle the lens and measure it (PredictedFit::of)", runs,
+           [&] { PredictedFit::of(fit); });
+    report("the lenses of the guide's steps read ideal", runs,
+           [&] { IdealLenses(fit, fit.baseCurve, 0.10, 5); });
     for (const QSize size : {normal, doubled}) {
         const int percent = size == normal ? 100 : 200;
         report(qPrintable(QStringLiteral("render at %1 %, a new camera").arg(percent)), runs, [&] {
@@ -95,10 +98,9 @@ int main(int argc, char *argv[])
         report(qPrintable(QStringLiteral("render at %1 %, the camera kept").arg(percent)), runs,
                [&] { prediction->render(camera, size); });
     }
-    report("profiles and figures", runs, [&] {
+    report("profiles", runs, [&] {
         prediction->horizontalProfile();
         prediction->verticalProfile();
-        prediction->figures();
     });
     // A new trial lens: imgA's size, then the predicted fit window's picture
     // (the peripheral fit window's photographs, 3732 x 2532 twips).
@@ -116,7 +118,6 @@ int main(int argc, char *argv[])
             p->render(camera, size);
             p->horizontalProfile();
             p->verticalProfile();
-            p->figures();
         });
     }
     std::printf("first: the first run in the process; median, least and most of the next %d; "

@@ -1,120 +1,86 @@
 #include "fluorescein/fit_pattern.h"
 
 #include "fluorescein/photo_renderer.h"
+#include "fluorescein/reference_scenes.h"
 
-#include <algorithm>
 #include <cmath>
-#include <limits>
-#include <numbers>
 
 namespace fluorescein {
 
 namespace {
 
-// Thinner than this the film looks dark: the lens bears there. Over the pupil
-// that is a flat lens resting on the apex. A ring of light bearing between the
-// pupil and the central zone's edge is how an aspheric lens aligns on a flatter
-// cornea: still ideal.
-constexpr double BearingFilm = Assumed.visibleFilm;
-
-// Thicker than this under the centre the film reads as a pool: a steep lens.
-// The alignment film is some 25-35 µm and each 0.10 mm steeper adds 15-20 µm
-// there, so a lens one step steeper than alignment passes it and reads steep,
-// as the guide's step expects.
-constexpr double PoolFilm = 45;
-
-// The band pattern: dark at both ends of the flatter meridian, near the edge,
-// while the steeper meridian at the same distance glows at least half as
-// bright as a pool. A spherical cornea bears or clears all round, so only
-// toricity parts the two.
-double BandFilm()
+PatternFeatures SceneFeatures(const QString &name)
 {
-    return HalfBrightnessFilm();
+    for (const Scene &scene : ReferenceScenes()) {
+        if (scene.name == name)
+            return Features(MeasureFit(TearLayer(scene.fit)));
+    }
+    Q_UNREACHABLE();
 }
 
-// The film under the lens edge, µm. Thinner than where bearing starts, the edge
-// rests on the cornea and only the meniscus shows, a thin bright line.
-constexpr double TightEdge = BearingFilm;
-// Thicker than this the band is a fault: one and a half times the 120 µm that
-// ends the usual axial edge clearance of a standard lift. Beyond some 150 µm
-// the film glows as bright as a pool, so the band widens into the lens.
-constexpr double LooseEdge = 180;
+double Halfway(double a, double b)
+{
+    return (a + b) / 2;
+}
 
 } // namespace
 
-PatternFigures MeasurePattern(const TearLayer &tears)
+PatternFeatures Features(const FitFigures &figures)
 {
-    PatternFigures figures;
-    figures.centre = tears.thickness({0, 0});
-
-    figures.pupilLeast = std::numeric_limits<double>::max();
-    figures.centralLeast = std::numeric_limits<double>::max();
-    const int rings = 10;
-    const int spokes = 24;
-    for (int ring = 0; ring <= rings; ++ring) {
-        const double r = CentralZone * ring / rings;
-        for (int spoke = 0; spoke < (ring == 0 ? 1 : spokes); ++spoke) {
-            const double angle = 2 * std::numbers::pi * spoke / spokes;
-            const QPointF at = QPointF(std::cos(angle), std::sin(angle)) * r;
-            // A bubble is air under the lens, not the lens on the cornea.
-            if (tears.bubble(at) > 0)
-                continue;
-            const double film = tears.thickness(at);
-            figures.centralLeast = std::min(figures.centralLeast, film);
-            if (r <= PupilZone)
-                figures.pupilLeast = std::min(figures.pupilLeast, film);
-        }
-    }
-
-    // Against the rule the band turns with the cornea: it lies along the
-    // vertical meridian, the flatter one there.
-    const Cornea &cornea = tears.model().cornea;
-    const bool flatterIsVertical = cornea.steepRadius > cornea.flatRadius;
-    const auto flatter = [flatterIsVertical](double r) {
-        return flatterIsVertical ? QPointF(0, r) : QPointF(r, 0);
+    const auto brightness = [&figures](Side side) {
+        return FilmBrightness(figures.atBandReach[side]);
     };
-    const auto steeper = [flatterIsVertical](double r) {
-        return flatterIsVertical ? QPointF(r, 0) : QPointF(0, r);
-    };
-    const double edge = tears.model().lens.radius();
-    const double step = 0.05;
-    figures.flatterLeast = std::numeric_limits<double>::max();
-    for (double r = CentralZone; r <= edge; r += step) {
-        const double along = (tears.thickness(flatter(-r)) + tears.thickness(flatter(r))) / 2;
-        if (along < figures.flatterLeast) {
-            figures.flatterLeast = along;
-            figures.steeperThere =
-                std::min(tears.thickness(steeper(-r)), tears.thickness(steeper(r)));
-        }
-    }
-
-    // The edge is judged left and right whichever way the cornea lies, as the
-    // photographs show it: the lids cover the top of the lens and gravity
-    // pools the tears at its bottom.
-    figures.edgeClearance = (tears.thickness({-edge, 0}) + tears.thickness({edge, 0})) / 2;
-    return figures;
+    PatternFeatures features;
+    features.centre = FilmBrightness(figures.centre);
+    features.band = std::abs((brightness(Up) + brightness(Down)) / 2
+                             - (brightness(Left) + brightness(Right)) / 2);
+    features.edgeBand = SideMean(figures.edgeBand);
+    return features;
 }
 
-FitPattern NameFitPattern(const PatternFigures &figures)
+const PatternBoundaries &Boundaries()
+{
+    static const PatternBoundaries boundaries = [] {
+        const PatternFeatures ideal = SceneFeatures(QStringLiteral("ideal_fit"));
+        const PatternFeatures flat = SceneFeatures(QStringLiteral("central_flat"));
+        const PatternFeatures steep = SceneFeatures(QStringLiteral("central_steep"));
+        const PatternFeatures toric = SceneFeatures(QStringLiteral("toric_cornea"));
+        const PatternFeatures tight = SceneFeatures(QStringLiteral("peripheral_tight"));
+        const PatternFeatures loose = SceneFeatures(QStringLiteral("peripheral_loose"));
+        return PatternBoundaries{Halfway(ideal.centre, flat.centre),
+                                 Halfway(ideal.centre, steep.centre),
+                                 Halfway(ideal.band, toric.band),
+                                 Halfway(ideal.edgeBand, tight.edgeBand),
+                                 Halfway(ideal.edgeBand, loose.edgeBand)};
+    }();
+    return boundaries;
+}
+
+FitPattern NameFitPattern(const PatternFeatures &seen, const PatternBoundaries &at)
 {
     FitPattern pattern{CentralPattern::Ideal, PeripheralPattern::Ideal};
-    if (figures.flatterLeast < BearingFilm && figures.steeperThere >= BandFilm())
+    if (seen.band > at.toricBand)
         pattern.central = CentralPattern::Toric;
-    else if (figures.pupilLeast < BearingFilm)
+    else if (seen.centre < at.flatCentre)
         pattern.central = CentralPattern::Flat;
-    else if (figures.centre > PoolFilm)
+    else if (seen.centre > at.steepCentre)
         pattern.central = CentralPattern::Steep;
 
-    if (figures.edgeClearance < TightEdge)
+    if (seen.edgeBand < at.tightEdge)
         pattern.peripheral = PeripheralPattern::Tight;
-    else if (figures.edgeClearance > LooseEdge)
+    else if (seen.edgeBand > at.looseEdge)
         pattern.peripheral = PeripheralPattern::Loose;
     return pattern;
 }
 
+FitPattern NameFitPattern(const FitFigures &figures)
+{
+    return NameFitPattern(Features(figures), Boundaries());
+}
+
 FitPattern NameFitPattern(const TearLayer &tears)
 {
-    return NameFitPattern(MeasurePattern(tears));
+    return NameFitPattern(MeasureFit(tears));
 }
 
 const char *PatternName(CentralPattern pattern)

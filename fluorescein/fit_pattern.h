@@ -1,11 +1,13 @@
 #pragma once
 
-// Which reference photograph a fit resembles, named from the model's own
-// figures the way a fitter reads the pattern: first the centre (which of the
-// central fit window's photographs, or the ideal), then the edge (which of the
-// peripheral fit window's).
+// Which reference photograph a fit resembles, named the way a fitter reads the
+// pattern: by comparing it with the photographs. First the centre (which of
+// the central fit window's photographs, or the ideal), then the edge (which of
+// the peripheral fit window's). Each feature is measured on the six reference
+// scenes themselves, and each boundary lies halfway between the ideal and a
+// fault scene: a change to a photograph moves the names with it.
 
-#include "fluorescein/tear_layer.h"
+#include "fluorescein/fit_figures.h"
 
 namespace fluorescein {
 
@@ -18,28 +20,38 @@ struct FitPattern
     PeripheralPattern peripheral;
 };
 
-// The figures the names are read from, all measured from the lens centre.
-struct PatternFigures
+// The features the names compare, read from a fit's figures.
+struct PatternFeatures
 {
-    double centre = 0;       // µm under the lens centre
-    double pupilLeast = 0;   // µm, the thinnest film within PupilZone
-    double centralLeast = 0; // µm, the thinnest film within CentralZone
-    // Where the cornea's flatter meridian is thinnest beyond CentralZone, the
-    // film there (both sides, mean) and along the steeper meridian at the same
-    // distance (both sides, the thinner one). With the rule, and on a
-    // spherical cornea, the flatter meridian is the horizontal one.
-    double flatterLeast = 0;
-    double steeperThere = 0;
-    double edgeClearance = 0; // µm under the lens edge, left and right, mean
+    // How bright the film under the lens centre looks, 0 for none to 1 for a
+    // thick pool (FilmBrightness).
+    double centre = 0;
+    // How much brighter one meridian looks than the other at BandReach of the
+    // radius: above and below against left and right, each the mean of its
+    // two sides, either way round.
+    double band = 0;
+    double edgeBand = 0; // mm, the edge band at half brightness, left and right, mean
 };
 
-// Half-widths, in mm: the pupil of the reference eye (3.6 mm across), and the
-// central 5 mm a fitter judges the alignment of an optic zone by.
-inline constexpr double PupilZone = 1.8;
-inline constexpr double CentralZone = 2.5;
+PatternFeatures Features(const FitFigures &figures);
 
-PatternFigures MeasurePattern(const TearLayer &tears);
-FitPattern NameFitPattern(const PatternFigures &figures);
+// Each halfway between the ideal photograph's feature and a fault's.
+struct PatternBoundaries
+{
+    double flatCentre;  // darker centres bear as `central_flat` does
+    double steepCentre; // brighter ones pool as `central_steep` does
+    double toricBand;   // stronger contrasts show `toric_cornea`'s band
+    double tightEdge;   // narrower edge bands look like `peripheral_tight`
+    double looseEdge;   // wider ones like `peripheral_loose`
+};
+
+// Measured on the reference scenes once.
+const PatternBoundaries &Boundaries();
+
+// The nearest photograph by each feature: the band first, since it pools
+// through the centre as a steep lens does, then the centre, then the edge.
+FitPattern NameFitPattern(const PatternFeatures &features, const PatternBoundaries &boundaries);
+FitPattern NameFitPattern(const FitFigures &figures);
 FitPattern NameFitPattern(const TearLayer &tears);
 
 // For reports and test names: "flat", "ideal", "steep", "toric"; "tight",

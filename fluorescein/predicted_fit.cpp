@@ -1,9 +1,11 @@
 #include "fluorescein/predicted_fit.h"
 
+#include "fluorescein/fit_pattern.h"
+
 #include <algorithm>
 #include <cmath>
-#include <limits>
-#include <numbers>
+#include <functional>
+#include <map>
 
 namespace fluorescein {
 
@@ -12,30 +14,6 @@ namespace {
 bool Within(double value, double least, double most)
 {
     return std::isfinite(value) && value >= least && value <= most;
-}
-
-// Stretches of a profile thinner than Assumed.visibleFilm, their ends placed
-// where the film crosses it between two points.
-std::vector<Zone> Bearing(const std::vector<FilmPoint> &profile)
-{
-    const double threshold = Assumed.visibleFilm;
-    auto crossing = [threshold](const FilmPoint &a, const FilmPoint &b) {
-        return a.mm + (b.mm - a.mm) * (threshold - a.micrometres) / (b.micrometres - a.micrometres);
-    };
-    std::vector<Zone> zones;
-    for (std::size_t i = 0; i < profile.size(); ++i) {
-        if (profile[i].micrometres >= threshold)
-            continue;
-        const double from = i == 0 ? profile[i].mm : crossing(profile[i - 1], profile[i]);
-        std::size_t j = i;
-        while (j + 1 < profile.size() && profile[j + 1].micrometres < threshold)
-            ++j;
-        const double to = j + 1 == profile.size() ? profile[j].mm
-                                                  : crossing(profile[j], profile[j + 1]);
-        zones.push_back({from, to});
-        i = j;
-    }
-    return zones;
 }
 
 } // namespace
@@ -72,6 +50,7 @@ std::optional<PredictedFit> PredictedFit::of(const TrialFit &fit)
 
 PredictedFit::PredictedFit(const FitModel &model)
     : m_tears(model)
+    , m_figures(MeasureFit(m_tears))
 {}
 
 QImage PredictedFit::render(SlitLampCamera &camera, QSize size) const
@@ -91,24 +70,89 @@ std::vector<FilmPoint> PredictedFit::verticalProfile(double step) const
     return FilmAlong(m_tears, {0, 1}, -edge, edge, step);
 }
 
-PredictedFigures PredictedFit::figures() const
+namespace {
+
+// Where along a scale of positions, from `start` within [least, most], the
+// verdict reads ideal (0); elsewhere it says which way ideal lies (-1 towards
+// least, +1 towards most). Names along the scales of base curve and grade are
+// ordered (flat, ideal, steep; tight, ideal, loose), so the ideal positions
+// are one run: walked to rather than all tried, since each try settles a lens.
+std::optional<std::pair<int, int>> IdealRun(int start, int least, int most,
+                                            const std::function<int(int)> &verdict)
 {
-    PredictedFigures figures;
-    figures.centralClearance = m_tears.thickness({0, 0});
-    const double edge = m_tears.model().lens.radius();
-    const int count = 72;
-    figures.edgeClearanceLeast = std::numeric_limits<double>::max();
-    for (int i = 0; i < count; ++i) {
-        const double angle = 2 * std::numbers::pi * i / count;
-        const double film = m_tears.thickness(QPointF(std::cos(angle), std::sin(angle)) * edge);
-        figures.edgeClearance += film / count;
-        figures.edgeClearanceLeast = std::min(figures.edgeClearanceLeast, film);
-        figures.edgeClearanceMost = std::max(figures.edgeClearanceMost, film);
+    std::map<int, int> seen;
+    const auto at = [&](int position) {
+        const auto found = seen.find(position);
+        return found != seen.end() ? found->second : seen[position] = verdict(position);
+    };
+    int position = start;
+    const int direction = at(position);
+    while (at(position) != 0) {
+        position += direction;
+        // Off the scale, or past the ideal without meeting it.
+        if (position < least || position > most || at(position) == -direction)
+            return std::nullopt;
     }
-    const double step = 0.01;
-    figures.horizontalBearing = Bearing(horizontalProfile(step));
-    figures.verticalBearing = Bearing(verticalProfile(step));
-    return figures;
+    int first = position;
+    int last = position;
+    while (first > least && at(first - 1) == 0)
+        --first;
+    while (last < most && at(last + 1) == 0)
+        ++last;
+    return std::pair(first, last);
+}
+
+} // namespace
+
+std::vector<IdealLens> IdealLenses(TrialFit fit, double first, double step, int steps)
+{
+    const int standard = 2;
+    // Each base curve judged with Standard: the grade moves the edge alone.
+    const auto centre = [&](int i) {
+        TrialFit lens = fit;
+        lens.baseCurve = first + i * step;
+        lens.edgeLiftIndex = standard;
+        const std::optional<PredictedFit> prediction = PredictedFit::of(lens);
+        if (!prediction)
+            return 0 < i ? -1 : 1;
+        switch (NameFitPattern(prediction->figures()).central) {
+        case CentralPattern::Ideal:
+            return 0;
+        case CentralPattern::Flat:
+            return -1; // steeper: a smaller base curve
+        case CentralPattern::Steep:
+        case CentralPattern::Toric:
+            return 1;
+        }
+        return 0;
+    };
+    std::vector<IdealLens> lenses;
+    const std::optional<std::pair<int, int>> curves = IdealRun(0, -steps, steps, centre);
+    if (!curves)
+        return lenses;
+    for (int i = curves->first; i <= curves->second; ++i) {
+        IdealLens lens{first + i * step, {}};
+        const auto edge = [&](int grade) {
+            TrialFit trial = fit;
+            trial.baseCurve = lens.baseCurve;
+            trial.edgeLiftIndex = grade;
+            switch (NameFitPattern(PredictedFit::of(trial)->figures()).peripheral) {
+            case PeripheralPattern::Ideal:
+                return 0;
+            case PeripheralPattern::Tight:
+                return -1; // more lift: towards "Flat 2.0", the start of the scale
+            case PeripheralPattern::Loose:
+                return 1;
+            }
+            return 0;
+        };
+        if (const auto grades = IdealRun(standard, 0, int(Assumed.edgeLift.size()) - 1, edge)) {
+            for (int grade = grades->first; grade <= grades->second; ++grade)
+                lens.grades.push_back(grade);
+        }
+        lenses.push_back(lens);
+    }
+    return lenses;
 }
 
 } // namespace fluorescein

@@ -28,24 +28,6 @@ struct TrialFit
     double asphericity = Assumed.asphericity;
 };
 
-// A stretch of a meridian, in mm from the lens centre: negative is left or up.
-struct Zone
-{
-    double from;
-    double to;
-};
-
-struct PredictedFigures
-{
-    double centralClearance = 0; // µm under the lens centre
-    double edgeClearance = 0;    // µm under the lens edge, the mean around it
-    double edgeClearanceLeast = 0;
-    double edgeClearanceMost = 0;
-    // Where the film is thinner than Assumed.visibleFilm: the lens bears there.
-    std::vector<Zone> horizontalBearing;
-    std::vector<Zone> verticalBearing;
-};
-
 class PredictedFit
 {
 public:
@@ -65,13 +47,28 @@ public:
     std::vector<FilmPoint> horizontalProfile(double step = 0.05) const;
     std::vector<FilmPoint> verticalProfile(double step = 0.05) const;
 
-    PredictedFigures figures() const;
+    // Measured once, when predicted.
+    const FitFigures &figures() const { return m_figures; }
 
 private:
     explicit PredictedFit(const FitModel &model);
 
     TearLayer m_tears;
+    FitFigures m_figures;
 };
+
+// A lens the model reads ideal at the centre, and the edge lift grades (their
+// positions in the scale) with which it reads ideal at the edge too.
+struct IdealLens
+{
+    double baseCurve;
+    std::vector<int> grades;
+};
+
+// Of the base curves `step` mm apart around `first`, up to `steps` either way,
+// the ones the model reads ideal on the fit's cornea and with its diameter,
+// steepest first. Found by walking from `first` the way the names point.
+std::vector<IdealLens> IdealLenses(TrialFit fit, double first, double step, int steps);
 
 // What the model takes, in mm: corneal lenses on corneas from about 52 D to
 // 36 D. Beyond, a lens would reach the limbus, which the model has not.

@@ -334,7 +334,8 @@ def check_predicted_fit(program, central):
         (node for node in descendants(predicted)
          if node.description == "Predicted figures" and state(node, pyatspi.STATE_FOCUSED)),
         None))
-    check(role_name(figures) == "label" and figures.name.startswith("Looks like \"")
+    check(role_name(figures) == "label"
+          and figures.name.startswith("Looks like the photograph \"")
           and "the guide would" in figures.name and "Central clearance " in figures.name
           and "Bearing, where the film is under 20" in figures.name,
           f"the focus rests on the figures, read as '{figures.name}'")

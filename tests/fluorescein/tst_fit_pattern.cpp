@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 using namespace fluorescein;
@@ -12,6 +13,8 @@ using namespace fluorescein;
 Q_DECLARE_METATYPE(Scene)
 Q_DECLARE_METATYPE(CentralPattern)
 Q_DECLARE_METATYPE(PeripheralPattern)
+using FeatureOf = double PatternFeatures::*;
+Q_DECLARE_METATYPE(FeatureOf)
 
 class tst_FitPattern : public QObject
 {
@@ -20,6 +23,8 @@ class tst_FitPattern : public QObject
 private slots:
     void namesEachReferencePhotograph_data();
     void namesEachReferencePhotograph();
+    void boundariesLieHalfwayBetweenTheScenes_data();
+    void boundariesLieHalfwayBetweenTheScenes();
     void aStepOffTheIdealReadsAsTheFault_data();
     void aStepOffTheIdealReadsAsTheFault();
     void theBandFollowsTheFlatterMeridian();
@@ -62,22 +67,57 @@ void tst_FitPattern::namesEachReferencePhotograph()
     QFETCH(PeripheralPattern, peripheral);
     QFETCH(bool, edgeShown);
     QVERIFY(!scene.name.isEmpty());
-    const TearLayer tears(scene.fit);
-    const PatternFigures figures = MeasurePattern(tears);
+    const FitFigures figures = MeasureFit(TearLayer(scene.fit));
+    const PatternFeatures features = Features(figures);
     const FitPattern pattern = NameFitPattern(figures);
-    const QString seen = QStringLiteral("%1 %2: centre %3 µm, over the pupil %4 µm, flatter "
-                                        "meridian least %5 µm, steeper there %6 µm, edge %7 µm")
+    const QString seen = QStringLiteral("%1 %2: centre brightness %3, band %4, edge band %5 mm")
                              .arg(QLatin1String(PatternName(pattern.central)),
                                   QLatin1String(PatternName(pattern.peripheral)))
-                             .arg(figures.centre)
-                             .arg(figures.pupilLeast)
-                             .arg(figures.flatterLeast)
-                             .arg(figures.steeperThere)
-                             .arg(figures.edgeClearance);
+                             .arg(features.centre)
+                             .arg(features.band)
+                             .arg(features.edgeBand);
     QVERIFY2(pattern.central == central, qPrintable(seen));
     // A central fault moves the edge band too: a flat lens lifts its edge.
     if (edgeShown)
         QVERIFY2(pattern.peripheral == peripheral, qPrintable(seen));
+}
+
+void tst_FitPattern::boundariesLieHalfwayBetweenTheScenes_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<double>("boundary");
+    QTest::addColumn<FeatureOf>("feature");
+    const PatternBoundaries &b = Boundaries();
+    QTest::newRow("flat centre") << QStringLiteral("central_flat") << b.flatCentre
+                                 << &PatternFeatures::centre;
+    QTest::newRow("steep centre") << QStringLiteral("central_steep") << b.steepCentre
+                                  << &PatternFeatures::centre;
+    QTest::newRow("toric band") << QStringLiteral("toric_cornea") << b.toricBand
+                                << &PatternFeatures::band;
+    QTest::newRow("tight edge") << QStringLiteral("peripheral_tight") << b.tightEdge
+                                << &PatternFeatures::edgeBand;
+    QTest::newRow("loose edge") << QStringLiteral("peripheral_loose") << b.looseEdge
+                                << &PatternFeatures::edgeBand;
+}
+
+// Each boundary parts the ideal photograph from a fault's, by a clear margin
+// on either side, and a fit as near to one as to the other lies on it.
+void tst_FitPattern::boundariesLieHalfwayBetweenTheScenes()
+{
+    QFETCH(QString, fault);
+    QFETCH(double, boundary);
+    QFETCH(FeatureOf, feature);
+    const double ideal = Features(MeasureFit(TearLayer(Named("ideal_fit").fit))).*feature;
+    const double faulty = Features(MeasureFit(TearLayer(Named(qPrintable(fault)).fit))).*feature;
+    const QString seen =
+        QStringLiteral("ideal %1, fault %2, boundary %3").arg(ideal).arg(faulty).arg(boundary);
+    QVERIFY2(std::min(ideal, faulty) < boundary && boundary < std::max(ideal, faulty),
+             qPrintable(seen));
+    QVERIFY2(std::abs(std::abs(boundary - ideal) - std::abs(faulty - boundary)) < 1e-12,
+             qPrintable(seen));
+    // Not a fine line: the two photographs stand well apart on this feature.
+    QVERIFY2(std::abs(faulty - ideal) > 0.1 * std::max(std::abs(ideal), std::abs(faulty)),
+             qPrintable(seen));
 }
 
 void tst_FitPattern::aStepOffTheIdealReadsAsTheFault_data()
@@ -121,16 +161,15 @@ void tst_FitPattern::theBandFollowsTheFlatterMeridian()
     QVERIFY(turned.cornea.flatRadius > turned.cornea.steepRadius);
     std::swap(turned.cornea.flatRadius, turned.cornea.steepRadius);
     const TearLayer tears(turned);
-    const PatternFigures figures = MeasurePattern(tears);
-    QVERIFY2(figures.flatterLeast < Assumed.visibleFilm,
-             qPrintable(QString::number(figures.flatterLeast)));
-    QVERIFY2(figures.steeperThere >= HalfBrightnessFilm(),
-             qPrintable(QString::number(figures.steeperThere)));
+    const FitFigures figures = MeasureFit(tears);
+    QVERIFY2(Features(figures).band > Boundaries().toricBand,
+             qPrintable(QString::number(Features(figures).band)));
     QCOMPARE(NameFitPattern(figures).central, CentralPattern::Toric);
-    // Left and right, where a with-the-rule band would be dark, the film is thick.
-    const double nearEdge = turned.lens.radius() - 0.3;
-    QVERIFY(std::min(tears.thickness({-nearEdge, 0}), tears.thickness({nearEdge, 0}))
-            >= HalfBrightnessFilm());
+    // Left and right, where a with-the-rule band would be dark, the film is
+    // thick; above and below it is dark, the lens riding low bearing above.
+    QVERIFY(std::min(figures.atBandReach[Left], figures.atBandReach[Right]) >= HalfBrightnessFilm());
+    QVERIFY(std::max(figures.atBandReach[Up], figures.atBandReach[Down]) < HalfBrightnessFilm() / 2);
+    QVERIFY(figures.atBandReach[Up] < Assumed.visibleFilm);
 }
 
 QTEST_GUILESS_MAIN(tst_FitPattern)

@@ -28,6 +28,8 @@ private slots:
     void standardKeepsTheIdealBand();
     void idealFitLooksLikeItsPhotograph();
     void readingsCarryNoAxis();
+    void idealLensesAreEveryIdealInTheSteps_data();
+    void idealLensesAreEveryIdealInTheSteps();
     void profilesEndAtTheLensEdge_data();
     void profilesEndAtTheLensEdge();
     void refusesWhatTheModelCannotTake_data();
@@ -82,7 +84,7 @@ void tst_PredictedFit::guideLensLeavesTheIdealFilm()
     QFETCH(double, baseCurve);
     const auto prediction = PredictedFit::of(Fit(k, k, baseCurve));
     QVERIFY(prediction);
-    const PatternFigures seen = MeasurePattern(prediction->tears());
+    const FitFigures &seen = prediction->figures();
     const QString figures = QStringLiteral("centre %1 µm, over the pupil %2 µm, central 5 mm %3 µm")
                                 .arg(seen.centre)
                                 .arg(seen.pupilLeast)
@@ -91,9 +93,8 @@ void tst_PredictedFit::guideLensLeavesTheIdealFilm()
     QVERIFY2(seen.pupilLeast >= Assumed.visibleFilm && seen.centre < 40, qPrintable(figures));
     if (k == 7.80)
         QVERIFY2(seen.centralLeast >= Assumed.visibleFilm, qPrintable(figures));
-    const PredictedFigures predicted = prediction->figures();
-    QVERIFY(!Covers(predicted.horizontalBearing, 0) && !Covers(predicted.verticalBearing, 0));
-    QVERIFY(Covers(predicted.horizontalBearing, 3.9) && Covers(predicted.verticalBearing, -3.9));
+    QVERIFY(!Covers(seen.horizontalBearing, 0) && !Covers(seen.verticalBearing, 0));
+    QVERIFY(Covers(seen.horizontalBearing, 3.9) && Covers(seen.verticalBearing, -3.9));
 }
 
 void tst_PredictedFit::stepsMoveTheCentralClearance_data()
@@ -121,7 +122,7 @@ void tst_PredictedFit::stepsMoveTheCentralClearance()
         const double baseCurve = guideLens + 0.10 * step;
         const auto prediction = PredictedFit::of(Fit(k, k, baseCurve));
         QVERIFY(prediction);
-        const double centre = prediction->figures().centralClearance;
+        const double centre = prediction->figures().centre;
         const QString seen = QStringLiteral("%1: %2 µm after %3").arg(baseCurve).arg(centre).arg(before);
         if (bearing) {
             QVERIFY2(std::abs(centre - Assumed.restFilm) < 1, qPrintable(seen));
@@ -146,16 +147,16 @@ void tst_PredictedFit::flatterBearsAtTheApex()
 {
     const auto prediction = PredictedFit::of(Fit(7.80, 7.80, 7.90));
     QVERIFY(prediction);
-    const PredictedFigures figures = prediction->figures();
-    QVERIFY2(figures.centralClearance < 15, qPrintable(QString::number(figures.centralClearance)));
+    const FitFigures &figures = prediction->figures();
+    QVERIFY2(figures.centre < 15, qPrintable(QString::number(figures.centre)));
     for (const QPointF at : {QPointF(-3.5, 0), QPointF(3.5, 0), QPointF(0, 3.5)})
-        QVERIFY(Film(*prediction, at) > figures.centralClearance);
+        QVERIFY(Film(*prediction, at) > figures.centre);
     QVERIFY(Covers(figures.horizontalBearing, 0) && Covers(figures.verticalBearing, 0));
     QCOMPARE(NameFitPattern(prediction->tears()).central, CentralPattern::Flat);
     // Much flatter, it rests on nothing but the apex.
     const auto flat = PredictedFit::of(Fit(7.80, 7.80, 8.15));
     QVERIFY(flat);
-    QVERIFY(std::abs(flat->figures().centralClearance - Assumed.restFilm) < 0.3);
+    QVERIFY(std::abs(flat->figures().centre - Assumed.restFilm) < 0.3);
 }
 
 // The guide's first lens on a with-the-rule cornea (the mean K made 0.20 mm
@@ -166,7 +167,7 @@ void tst_PredictedFit::toricCorneaShowsTheBand()
 {
     const auto prediction = PredictedFit::of(Fit(7.95, 7.40, 7.50));
     QVERIFY(prediction);
-    const PredictedFigures figures = prediction->figures();
+    const FitFigures &figures = prediction->figures();
     QVERIFY(Covers(figures.horizontalBearing, -3.9) && Covers(figures.horizontalBearing, 3.9));
     QVERIFY(!Covers(figures.horizontalBearing, 0));
     QVERIFY(figures.verticalBearing.empty());
@@ -187,7 +188,7 @@ void tst_PredictedFit::againstTheRuleTurnsTheBand()
     const Cornea &cornea = prediction->tears().model().cornea;
     QCOMPARE(cornea.flatRadius, 7.40); // the horizontal meridian's radius
     QCOMPARE(cornea.steepRadius, 7.95);
-    const PredictedFigures figures = prediction->figures();
+    const FitFigures &figures = prediction->figures();
     const std::vector<Zone> &vertical = figures.verticalBearing;
     QVERIFY(std::any_of(vertical.begin(), vertical.end(), [](Zone zone) { return zone.to < 0; }));
     QVERIFY(std::any_of(vertical.begin(), vertical.end(), [](Zone zone) { return zone.from > 0; }));
@@ -209,7 +210,7 @@ void tst_PredictedFit::moreEdgeLiftWidensTheEdgeBand()
         QVERIFY(prediction);
         const double widths = EdgeBand(prediction->tears(), {-1, 0})
                               + EdgeBand(prediction->tears(), {0, 1});
-        const double edge = prediction->figures().edgeClearance;
+        const double edge = SideMean(prediction->figures().edgeClearance);
         QVERIFY2(widths < band && edge < clearance, qPrintable(QString::number(index)));
         QVERIFY(widths > 0);
         band = widths;
@@ -258,7 +259,58 @@ void tst_PredictedFit::readingsCarryNoAxis()
     const Cornea &cornea = backwards->tears().model().cornea;
     QCOMPARE(cornea.flatRadius, 7.95);
     QCOMPARE(cornea.steepRadius, 7.40);
-    QCOMPARE(backwards->figures().centralClearance, forwards->figures().centralClearance);
+    QCOMPARE(backwards->figures().centre, forwards->figures().centre);
+}
+
+void tst_PredictedFit::idealLensesAreEveryIdealInTheSteps_data()
+{
+    QTest::addColumn<TrialFit>("cornea");
+    QTest::addColumn<double>("first"); // the guide's first lens there
+    QTest::addColumn<int>("lenses");   // base curves it reads ideal
+    const auto cornea = [](double flatK, double steepK, double q) {
+        TrialFit fit = Fit(flatK, steepK, 0);
+        fit.asphericity = q;
+        return fit;
+    };
+    QTest::newRow("average eye") << cornea(7.80, 7.80, -0.25) << 7.60 << 1;
+    QTest::newRow("prolate: the first lens steep") << cornea(7.80, 7.80, -0.45) << 7.60 << 1;
+    QTest::newRow("near-spherical: the first lens flat") << cornea(7.80, 7.80, -0.05) << 7.60 << 1;
+    QTest::newRow("0.3 mm toric") << cornea(7.80, 7.50, -0.25) << 7.50 << 1;
+    QTest::newRow("0.6 mm toric: none") << cornea(7.80, 7.20, -0.25) << 7.30 << 0;
+}
+
+// The lenses found by walking from the first lens are those a trial of every
+// lens and grade in five steps either way reads ideal.
+void tst_PredictedFit::idealLensesAreEveryIdealInTheSteps()
+{
+    QFETCH(TrialFit, cornea);
+    QFETCH(double, first);
+    QFETCH(int, lenses);
+    std::vector<IdealLens> everyOne;
+    for (int i = -5; i <= 5; ++i) {
+        TrialFit fit = cornea;
+        fit.baseCurve = first + i * 0.10;
+        std::optional<IdealLens> lens;
+        for (int grade = 0; grade < int(Assumed.edgeLift.size()); ++grade) {
+            fit.edgeLiftIndex = grade;
+            const FitPattern pattern = NameFitPattern(PredictedFit::of(fit)->figures());
+            if (pattern.central != CentralPattern::Ideal)
+                continue;
+            if (!lens)
+                lens = IdealLens{fit.baseCurve, {}};
+            if (pattern.peripheral == PeripheralPattern::Ideal)
+                lens->grades.push_back(grade);
+        }
+        if (lens)
+            everyOne.push_back(*lens);
+    }
+    const std::vector<IdealLens> walked = IdealLenses(cornea, first, 0.10, 5);
+    QCOMPARE(int(walked.size()), lenses);
+    QCOMPARE(walked.size(), everyOne.size());
+    for (std::size_t i = 0; i < walked.size(); ++i) {
+        QVERIFY(std::abs(walked[i].baseCurve - everyOne[i].baseCurve) < 1e-9);
+        QCOMPARE(walked[i].grades, everyOne[i].grades);
+    }
 }
 
 void tst_PredictedFit::profilesEndAtTheLensEdge_data()
@@ -337,10 +389,10 @@ void tst_PredictedFit::refusesWhatTheModelCannotTake()
     if (!prediction)
         return;
     // Taken, the lens rests on the cornea and every figure is a number.
-    const PredictedFigures figures = prediction->figures();
-    QVERIFY(std::isfinite(figures.edgeClearance) && std::isfinite(figures.edgeClearanceMost));
-    QVERIFY(figures.centralClearance >= Assumed.restFilm - 0.5);
-    QVERIFY(figures.edgeClearanceLeast >= Assumed.restFilm - 0.5);
+    const FitFigures &figures = prediction->figures();
+    QVERIFY(std::isfinite(SideMean(figures.edgeClearance)) && std::isfinite(figures.edgeMost));
+    QVERIFY(figures.centre >= Assumed.restFilm - 0.5);
+    QVERIFY(figures.edgeLeast >= Assumed.restFilm - 0.5);
     for (const FilmPoint &point : prediction->verticalProfile())
         QVERIFY(std::isfinite(point.micrometres));
 }

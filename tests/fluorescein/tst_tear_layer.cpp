@@ -229,8 +229,9 @@ void tst_TearLayer::sphericalLensKeepsItsFigures()
         underEdge += tears.thickness(QPointF(std::cos(angle), std::sin(angle)) * fit.lens.radius())
                      / count;
     }
-    const QList<double> now{seen.centre,      seen.atThree[0],  seen.atThree[1],  seen.atThree[2],
-                            seen.atThree[3],  seen.edgeBand[0], seen.edgeBand[1], seen.edgeBand[2],
+    const auto atThree = [&tears](Side side) { return tears.thickness(Sides[side] * 3); };
+    const QList<double> now{seen.centre,      atThree(Left),    atThree(Right),   atThree(Up),
+                            atThree(Down),    seen.edgeBand[0], seen.edgeBand[1], seen.edgeBand[2],
                             seen.edgeBand[3], underEdge,        tears.peripheralRadius()};
     const QList<double> within{0.006, 0.006, 0.006, 0.006, 0.006, 0.0006,
                                0.0006, 0.0006, 0.0006, 0.006, 0.00006};

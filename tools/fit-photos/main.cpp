@@ -1,7 +1,8 @@
 // Writes the six reference photographs as JPEG files, optionally a contact sheet
-// of them, and prints what each shows as Markdown tables: measured in the model
-// that drew it, and on the pixels of the file written.
-// Usage: fit-photos <output folder> [contact-sheet.png]
+// of them and one of the edge lift grades beside the peripheral photographs,
+// and prints what each shows as Markdown tables: measured in the model that
+// drew it, and on the pixels of the file written.
+// Usage: fit-photos <output folder> [contact-sheet.png [grades-sheet.png]]
 
 #include "calc/base_curve.h"
 #include "calc/numeric_fields.h"
@@ -76,6 +77,54 @@ QImage contactSheet(const QStringList &paths, const QStringList &names)
     return sheet;
 }
 
+// The guide's first lens on the average eye with each grade, rendered, beside
+// the three peripheral photographs as shipped, each labelled with its edge
+// band and the name it is read as.
+QImage gradesSheet(const QDir &photos)
+{
+    const QSize cell(320, 213);
+    const int margin = 12;
+    const int label = 26;
+    const int columns = 4;
+    QImage sheet(columns * (cell.width() + margin) + margin, 2 * (cell.height() + label + margin) + margin,
+                 QImage::Format_RGB32);
+    sheet.fill(Qt::white);
+    QPainter painter(&sheet);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(14);
+    painter.setFont(font);
+    int at = 0;
+    const auto put = [&](const QImage &picture, const QString &text) {
+        const int x = margin + (at % columns) * (cell.width() + margin);
+        const int y = margin + (at / columns) * (cell.height() + label + margin);
+        painter.drawImage(QRect(QPoint(x, y), cell), picture);
+        painter.setPen(QColor(30, 30, 30));
+        painter.drawText(QRect(x, y + cell.height(), cell.width(), label), Qt::AlignCenter, text);
+        ++at;
+    };
+    const std::array<const char *, 5> grades{"Flat 2.0", "(Std) Flat 1.0", "Standard",
+                                             "(Std) Steep -0.5", "Steep -1.0"};
+    SlitLampCamera camera;
+    for (std::size_t i = 0; i < grades.size(); ++i) {
+        FitModel model = ReferenceScenes().front().fit;
+        model.lens.edgeLift = Assumed.edgeLift[i];
+        const TearLayer tears(model);
+        const FitFigures figures = MeasureFit(tears);
+        put(camera.photograph(tears, ReferenceSize),
+            QStringLiteral("%1: band %2 mm, %3")
+                .arg(QLatin1String(grades[i]))
+                .arg(SideMean(figures.edgeBand), 0, 'f', 2)
+                .arg(QLatin1String(PatternName(NameFitPattern(figures).peripheral))));
+    }
+    for (const char *name : {"peripheral_tight", "ideal_fit", "peripheral_loose"}) {
+        const QString file = QLatin1String(name) + QStringLiteral(".jpg");
+        put(QImage(photos.filePath(file)), QStringLiteral("photograph ") + QLatin1String(name));
+    }
+    return sheet;
+}
+
 // The same quantities as a practitioner sees them, on the green of the written
 // file: the mean and spread within 1 mm of the lens centre, and the bright band
 // at the lens edge along each half-meridian (averaged over a few degrees), as
@@ -145,8 +194,8 @@ void printHeader()
     std::printf("Half brightness at %.1f µm of film; a 20 µm film is %.0f %% as bright "
                 "as a thick pool.\n\n",
                 HalfBrightnessFilm(), 100 * FilmBrightness(20));
-    std::printf("| Photograph | Base curve | Edge lift | Centre µm | At 3 mm, left / right µm "
-                "| At 3 mm, up / down µm "
+    std::printf("| Photograph | Base curve | Edge lift | Centre µm "
+                "| At 3/4 of the radius, left / right µm | There, up / down µm "
                 "| Edge band at half brightness, mm, left / right / up / down | Bubble mm |\n");
     std::printf("|---|---:|---:|---:|---:|---:|---:|---:|\n");
 }
@@ -170,7 +219,7 @@ void printRow(const Scene &scene, const FitFigures &f)
     std::printf("| `%s` | %.2f | %.3f | %.1f | %.1f / %.1f | %.1f / %.1f "
                 "| %.2f / %.2f / %.2f / %.2f | %s |\n",
                 qPrintable(scene.name), scene.fit.lens.baseCurve, scene.fit.lens.edgeLift,
-                f.centre, f.atThree[0], f.atThree[1], f.atThree[2], f.atThree[3],
+                f.centre, f.atBandReach[0], f.atBandReach[1], f.atBandReach[2], f.atBandReach[3],
                 f.edgeBand[0], f.edgeBand[1], f.edgeBand[2], f.edgeBand[3],
                 f.bubble > 0 ? qPrintable(QString::number(f.bubble, 'f', 2)) : "none");
 }
@@ -183,16 +232,16 @@ double GuideLens(double flatK, double steepK)
     return InitialBaseCurve(flat, steep).value();
 }
 
-PatternFigures GuideLensOn(double flatK, double steepK, double cornealQ, double lensQ,
+FitFigures GuideLensOn(double flatK, double steepK, double cornealQ, double lensQ,
                            double edgeLift = Assumed.edgeLift[2])
 {
     FitModel model;
     model.cornea = {flatK, steepK, cornealQ};
     model.lens = {GuideLens(flatK, steepK), 9.60, 9.60 - Assumed.opticZoneMargin, edgeLift, lensQ};
-    return MeasurePattern(TearLayer(model));
+    return MeasureFit(TearLayer(model));
 }
 
-void printPatternRow(const char *what, double value, const PatternFigures &f)
+void printPatternRow(const char *what, double value, const FitFigures &f)
 {
     const FitPattern pattern = NameFitPattern(f);
     std::printf("| %s%.2f | %.1f | %.1f | %.1f | %s |\n", what, value, f.centre, f.pupilLeast,
@@ -256,31 +305,48 @@ void printGrades()
     for (std::size_t i = 0; i < names.size(); ++i) {
         FitModel model = ReferenceScenes().front().fit;
         model.lens.edgeLift = Assumed.edgeLift[i];
-        const TearLayer tears(model);
+        const FitFigures figures = MeasureFit(TearLayer(model));
         FitModel sphere = model;
         sphere.lens = {7.80, 9.60, 8.00, before[i], 0};
-        const TearLayer spherical(sphere);
-        const double edge = model.lens.radius();
+        const FitFigures spherical = MeasureFit(TearLayer(sphere));
         std::printf("| %s | %.2f | %.0f | %.2f | %s | %.2f | %.0f | %.2f |\n", names[i],
-                    Assumed.edgeLift[i], tears.thickness({-edge, 0}), EdgeBand(tears, {-1, 0}),
-                    PatternName(NameFitPattern(tears).peripheral), before[i],
-                    spherical.thickness({-edge, 0}), EdgeBand(spherical, {-1, 0}));
+                    Assumed.edgeLift[i], figures.edgeClearance[Left], figures.edgeBand[Left],
+                    PatternName(NameFitPattern(figures).peripheral), before[i],
+                    spherical.edgeClearance[Left], spherical.edgeBand[Left]);
     }
 }
 
+// The features the names compare, on each photograph, and the boundaries
+// halfway between the ideal's and each fault's.
 void printPatterns(const std::vector<Scene> &scenes)
 {
-    std::printf("\n| Photograph | Named | Centre µm | Least over the pupil µm "
-                "| Flatter meridian least beyond 2.5 mm µm | Steeper there µm | Edge clearance µm |\n"
-                "|---|---|---:|---:|---:|---:|---:|\n");
+    std::printf("\n| Photograph | Named | Centre µm | Its brightness "
+                "| Band contrast at 3/4 of the radius | Edge band mm, left and right |\n"
+                "|---|---|---:|---:|---:|---:|\n");
     for (const Scene &scene : scenes) {
-        const PatternFigures f = MeasurePattern(TearLayer(scene.fit));
+        const FitFigures f = MeasureFit(TearLayer(scene.fit));
+        const PatternFeatures seen = Features(f);
         const FitPattern pattern = NameFitPattern(f);
-        std::printf("| `%s` | %s, %s | %.1f | %.1f | %.1f | %.1f | %.0f |\n",
-                    qPrintable(scene.name), PatternName(pattern.central),
-                    PatternName(pattern.peripheral), f.centre, f.pupilLeast, f.flatterLeast,
-                    f.steeperThere, f.edgeClearance);
+        std::printf("| `%s` | %s, %s | %.1f | %.3f | %.3f | %.3f |\n", qPrintable(scene.name),
+                    PatternName(pattern.central), PatternName(pattern.peripheral), f.centre,
+                    seen.centre, seen.band, seen.edgeBand);
     }
+    const PatternBoundaries &b = Boundaries();
+    // The film whose brightness is a boundary's, for the reader of the table.
+    const auto film = [](double brightness) {
+        double thin = 0;
+        double thick = 1000;
+        for (int i = 0; i < 50; ++i) {
+            const double middle = (thin + thick) / 2;
+            (FilmBrightness(middle) < brightness ? thin : thick) = middle;
+        }
+        return (thin + thick) / 2;
+    };
+    std::printf("\nBoundaries: centre flat under brightness %.4f (%.1f µm), steep over %.4f "
+                "(%.1f µm); toric over a band contrast of %.4f; edge tight under %.4f mm, "
+                "loose over %.4f mm.\n",
+                b.flatCentre, film(b.flatCentre), b.steepCentre, film(b.steepCentre),
+                b.toricBand, b.tightEdge, b.looseEdge);
 }
 
 } // namespace
@@ -291,8 +357,9 @@ int main(int argc, char *argv[])
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
-    if (args.size() < 2 || args.size() > 3) {
-        std::fputs("usage: fit-photos <output folder> [contact-sheet.png]\n", stderr);
+    if (args.size() < 2 || args.size() > 4) {
+        std::fputs("usage: fit-photos <output folder> [contact-sheet.png [grades-sheet.png]]\n",
+                   stderr);
         return 2;
     }
     const QDir output(args[1]);
@@ -317,8 +384,12 @@ int main(int argc, char *argv[])
     printCalibration();
     printGrades();
     // Quality 0 asks for the strongest compression.
-    if (args.size() == 3 && !contactSheet(paths, names).save(args[2], "png", 0)) {
+    if (args.size() >= 3 && !contactSheet(paths, names).save(args[2], "png", 0)) {
         std::fprintf(stderr, "%s: could not write\n", qPrintable(args[2]));
+        return 1;
+    }
+    if (args.size() == 4 && !gradesSheet(output).save(args[3], "png", 0)) {
+        std::fprintf(stderr, "%s: could not write\n", qPrintable(args[3]));
         return 1;
     }
     return 0;

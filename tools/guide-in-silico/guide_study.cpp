@@ -18,6 +18,38 @@ std::vector<StudyCornea> StudyPopulation()
     return population;
 }
 
+namespace {
+
+// Tight asks for more edge lift, a grade towards "Flat 2.0" (the start of the
+// scale); loose for less, towards "Steep -1.0".
+void FollowTheEdge(TrialFit fit, GuideRun &run)
+{
+    const int grades = int(Assumed.edgeLift.size());
+    while (fit.edgeLiftIndex >= 0 && fit.edgeLiftIndex < grades) {
+        const std::optional<PredictedFit> prediction = PredictedFit::of(fit);
+        if (!prediction)
+            return;
+        const PeripheralPattern edge = NameFitPattern(prediction->figures()).peripheral;
+        run.grades.push_back(fit.edgeLiftIndex);
+        run.edges.push_back(edge);
+        switch (edge) {
+        case PeripheralPattern::Ideal:
+            run.edgeEnd = EdgeEnd::Ideal;
+            return;
+        case PeripheralPattern::Tight:
+            run.edgeEnd = EdgeEnd::StillTight;
+            --fit.edgeLiftIndex;
+            break;
+        case PeripheralPattern::Loose:
+            run.edgeEnd = EdgeEnd::StillLoose;
+            ++fit.edgeLiftIndex;
+            break;
+        }
+    }
+}
+
+} // namespace
+
 GuideRun FollowTheGuide(const StudyCornea &cornea)
 {
     GuideRun run;
@@ -44,12 +76,13 @@ GuideRun FollowTheGuide(const StudyCornea &cornea)
             run.end = GuideEnd::NotPredicted;
             return run;
         }
-        const CentralPattern pattern = NameFitPattern(prediction->tears()).central;
+        const CentralPattern pattern = NameFitPattern(prediction->figures()).central;
         run.lenses.push_back(fit.baseCurve);
         run.patterns.push_back(pattern);
         switch (pattern) {
         case CentralPattern::Ideal:
             run.end = GuideEnd::Ideal;
+            FollowTheEdge(fit, run);
             return run;
         case CentralPattern::Toric:
             run.end = GuideEnd::Referral;

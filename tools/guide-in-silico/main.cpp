@@ -1,14 +1,19 @@
 // Follows the guide over a population of corneas in the tear-layer model and
-// prints what happens as Markdown tables; optionally plots it.
-// Usage: guide-in-silico [plot.png]
+// prints what happens as Markdown tables; optionally plots it and draws the
+// lenses it tried whose centre lies nearest a boundary between two names.
+// Usage: guide-in-silico [plot.png [borderline.png]]
 
 #include "guide_study.h"
+
+#include "fluorescein/predicted_fit.h"
+#include "fluorescein/reference_scenes.h"
 
 #include <QFont>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <functional>
@@ -93,6 +98,44 @@ void PrintHeadline(const std::vector<GuideRun> &runs)
     std::printf("\n");
 }
 
+// The edge lift loop on the corneas whose centre ended ideal: the grade it
+// ends on, its steps, and how often the scale ends first.
+void PrintEdgeTable(const char *what, const std::map<double, std::vector<GuideRun>> &groups)
+{
+    const std::array<const char *, 5> grades{"Flat 2.0", "(Std) Flat 1.0", "Standard",
+                                             "(Std) Steep -0.5", "Steep -1.0"};
+    std::printf("\n| %s | Centre ideal | Ends ideal on", what);
+    for (std::size_t i = 0; i < grades.size(); ++i)
+        std::printf(" %s%s", grades[i], i + 1 < grades.size() ? " /" : "");
+    std::printf(" | Steps, mean (most) | Scale ends: still tight / still loose |\n");
+    std::printf("|---:|---:|---:|---:|---:|\n");
+    for (const auto &[key, runs] : groups) {
+        std::array<int, 5> endsOn{};
+        int centred = 0;
+        int steps = 0;
+        int most = 0;
+        int tight = 0;
+        int loose = 0;
+        for (const GuideRun &run : runs) {
+            if (run.edgeEnd == EdgeEnd::NotRun)
+                continue;
+            ++centred;
+            const int taken = int(run.grades.size()) - 1;
+            steps += taken;
+            most = std::max(most, taken);
+            if (run.edgeEnd == EdgeEnd::Ideal)
+                ++endsOn[std::size_t(run.grades.back())];
+            tight += run.edgeEnd == EdgeEnd::StillTight ? 1 : 0;
+            loose += run.edgeEnd == EdgeEnd::StillLoose ? 1 : 0;
+        }
+        std::printf("| %.2f | %d |", key, centred);
+        for (std::size_t i = 0; i < endsOn.size(); ++i)
+            std::printf(" %d%s", endsOn[i], i + 1 < endsOn.size() ? " /" : "");
+        std::printf(" | %.2f (%d) | %d / %d |\n", centred > 0 ? double(steps) / centred : 0.0,
+                    most, tight, loose);
+    }
+}
+
 // Where the loop ends, as shares of a group: ideal at once, ideal after steps,
 // referral, still steep, still flat.
 struct Share
@@ -173,6 +216,94 @@ QImage Plot(const std::vector<GuideRun> &runs)
     return plot;
 }
 
+// The lenses the study tried whose centre's feature lies nearest a boundary,
+// as a share of the distance between the two photographs it parts, nearest
+// first: the band against the toric name, the centre against flat and steep.
+struct Borderline
+{
+    double share;
+    TrialFit fit;
+    QString text;
+};
+
+std::vector<Borderline> BorderlineLenses(const std::vector<GuideRun> &runs, std::size_t count)
+{
+    const PatternBoundaries &b = Boundaries();
+    const double ideal = Features(MeasureFit(TearLayer(ReferenceScenes().front().fit))).centre;
+    std::vector<Borderline> lenses;
+    for (const GuideRun &run : runs) {
+        for (const double baseCurve : run.lenses) {
+            TrialFit fit;
+            fit.flatK = run.cornea.flatK;
+            fit.steepK = run.cornea.flatK - run.cornea.toricity;
+            fit.asphericity = run.cornea.asphericity;
+            fit.baseCurve = baseCurve;
+            const std::optional<PredictedFit> prediction = PredictedFit::of(fit);
+            if (!prediction)
+                continue;
+            const PatternFeatures seen = Features(prediction->figures());
+            const CentralPattern name = NameFitPattern(prediction->figures()).central;
+            struct Edge
+            {
+                double value;
+                double boundary;
+                double ideal;
+                const char *what;
+            };
+            for (const Edge &edge : {Edge{seen.band, b.toricBand, 0, "band"},
+                                     Edge{seen.centre, b.flatCentre, ideal, "centre"},
+                                     Edge{seen.centre, b.steepCentre, ideal, "centre"}}) {
+                const double share =
+                    std::abs(edge.value - edge.boundary) / (2 * std::abs(edge.boundary - edge.ideal));
+                lenses.push_back(
+                    {share, fit,
+                     QStringLiteral("K %1/%2, Q %3, B.C. %4: %5 %6 by %7, %8")
+                         .arg(fit.flatK, 0, 'f', 2)
+                         .arg(fit.steepK, 0, 'f', 2)
+                         .arg(fit.asphericity, 0, 'f', 2)
+                         .arg(fit.baseCurve, 0, 'f', 2)
+                         .arg(QLatin1String(edge.what))
+                         .arg(edge.value, 0, 'f', 3)
+                         .arg(edge.boundary, 0, 'f', 3)
+                         .arg(QLatin1String(PatternName(name)))});
+            }
+        }
+    }
+    std::sort(lenses.begin(), lenses.end(),
+              [](const Borderline &a, const Borderline &b) { return a.share < b.share; });
+    lenses.resize(std::min(count, lenses.size()));
+    return lenses;
+}
+
+QImage BorderlineSheet(const std::vector<Borderline> &lenses)
+{
+    const QSize cell(320, 213);
+    const int margin = 12;
+    const int label = 36;
+    const int columns = 3;
+    const int rows = int((lenses.size() + columns - 1) / columns);
+    QImage sheet(columns * (cell.width() + margin) + margin,
+                 rows * (cell.height() + label + margin) + margin, QImage::Format_RGB32);
+    sheet.fill(Qt::white);
+    QPainter painter(&sheet);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(12);
+    painter.setFont(font);
+    SlitLampCamera camera;
+    for (std::size_t i = 0; i < lenses.size(); ++i) {
+        const int x = margin + int(i % columns) * (cell.width() + margin);
+        const int y = margin + int(i / columns) * (cell.height() + label + margin);
+        painter.drawImage(QRect(QPoint(x, y), cell),
+                          PredictedFit::of(lenses[i].fit)->render(camera, ReferenceSize));
+        painter.setPen(Qt::black);
+        painter.drawText(QRect(x, y + cell.height(), cell.width(), label),
+                         Qt::AlignCenter | Qt::TextWordWrap, lenses[i].text);
+    }
+    return sheet;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -181,8 +312,8 @@ int main(int argc, char *argv[])
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
-    if (args.size() > 2) {
-        std::fputs("usage: guide-in-silico [plot.png]\n", stderr);
+    if (args.size() > 3) {
+        std::fputs("usage: guide-in-silico [plot.png [borderline.png]]\n", stderr);
         return 2;
     }
     std::vector<GuideRun> runs;
@@ -193,9 +324,20 @@ int main(int argc, char *argv[])
     PrintTable("Toricity mm", GroupBy(runs, [](const StudyCornea &c) { return c.toricity; }));
     PrintTable("Corneal Q", GroupBy(runs, [](const StudyCornea &c) { return c.asphericity; }));
     PrintTable("Flat K mm", GroupBy(runs, [](const StudyCornea &c) { return c.flatK; }));
+    PrintEdgeTable("Corneal Q", GroupBy(runs, [](const StudyCornea &c) { return c.asphericity; }));
+    PrintEdgeTable("Toricity mm", GroupBy(runs, [](const StudyCornea &c) { return c.toricity; }));
     // Quality 0 asks for the strongest compression.
-    if (args.size() == 2 && !Plot(runs).save(args[1], "png", 0)) {
+    if (args.size() >= 2 && !Plot(runs).save(args[1], "png", 0)) {
         std::fprintf(stderr, "%s: could not write\n", qPrintable(args[1]));
+        return 1;
+    }
+    const std::vector<Borderline> borderline = BorderlineLenses(runs, 9);
+    std::printf("\nNearest a boundary, its distance as a share of the distance between the "
+                "two photographs:\n\n| Lens | Share |\n|---|---:|\n");
+    for (const Borderline &lens : borderline)
+        std::printf("| %s | %.3f |\n", qPrintable(lens.text), lens.share);
+    if (args.size() == 3 && !BorderlineSheet(borderline).save(args[2], "png", 0)) {
+        std::fprintf(stderr, "%s: could not write\n", qPrintable(args[2]));
         return 1;
     }
     return 0;

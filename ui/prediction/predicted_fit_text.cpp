@@ -1,5 +1,6 @@
 #include "ui/prediction/predicted_fit_text.h"
 
+#include "calc/base_curve.h"
 #include "calc/fitting_state.h"
 #include "calc/numeric_fields.h"
 #include "ui/prediction/predicted_fit_input.h"
@@ -8,7 +9,8 @@ using fluorescein::Assumed;
 using fluorescein::CentralPattern;
 using fluorescein::FitPattern;
 using fluorescein::PeripheralPattern;
-using fluorescein::PredictedFigures;
+using fluorescein::FitFigures;
+using fluorescein::IdealLens;
 using fluorescein::SteepMeridian;
 using fluorescein::VisibleFilm;
 using fluorescein::Zone;
@@ -127,7 +129,7 @@ QString VerdictText(const FitPattern &pattern)
         }
         Q_UNREACHABLE();
     }();
-    return QStringLiteral("Looks like \"") + PhotoOptionText(photo)
+    return QStringLiteral("Looks like the photograph \"") + PhotoOptionText(photo)
            + QStringLiteral("\": the guide would ") + action + u'.';
 }
 
@@ -153,14 +155,67 @@ QString StoredValuesText(const PredictionInput &input)
                   : QStringLiteral(", as its field is empty."));
 }
 
-QString FiguresText(const PredictedFigures &figures)
+QString IdealLensesText(double firstLens, const std::vector<IdealLens> &lenses)
 {
-    return QStringLiteral("Central clearance ") + MicrometresText(figures.centralClearance)
-           + QStringLiteral(" (at the lens centre, as it rides). Edge clearance ") + MicrometresText(figures.edgeClearance)
-           + QStringLiteral(" (")
-           + FormatPlaces(figures.edgeClearanceLeast, 0) + QStringLiteral(" to ")
-           + FormatPlaces(figures.edgeClearanceMost, 0)
-           + QStringLiteral(" around the edge). Bearing, where the film is under ")
+    const QString from = QStringLiteral("in the guide's steps from ") + MillimetresText(firstLens);
+    if (lenses.empty())
+        return QStringLiteral("The model reads no lens ideal on this cornea ") + from + u'.';
+    QStringList texts;
+    for (const IdealLens &lens : lenses) {
+        QStringList grades;
+        for (const int grade : lens.grades)
+            grades << EdgeLiftName(grade).value_or(QString()).replace(u' ', QChar::Nbsp);
+        QString with = QStringLiteral(" centrally, with no grade at the edge");
+        if (!grades.isEmpty()) {
+            const QString last = grades.takeLast();
+            with = QStringLiteral(" with ")
+                   + (grades.isEmpty() ? last
+                                       : grades.join(QStringLiteral(", ")) + QStringLiteral(" or ")
+                                             + last);
+        }
+        texts << QStringLiteral("B.C. ") + MillimetresText(lens.baseCurve) + with;
+    }
+    return QStringLiteral("Ideal on this cornea ") + from + QStringLiteral(": ")
+           + texts.join(QStringLiteral("; ")) + u'.';
+}
+
+QString ExpectedLensesText(const fluorescein::TrialFit &fit)
+{
+    // Each lens tried settles on the cornea, some 20 ms in all, and a new
+    // trial lens or a window opened again on the same cornea changes nothing
+    // of it: the last cornea's line is kept (the windows' thread alone asks).
+    static std::optional<fluorescein::TrialFit> lastCornea;
+    static QString lastText;
+    const auto sameCornea = [&fit](const fluorescein::TrialFit &other) {
+        return other.flatK == fit.flatK && other.steepK == fit.steepK
+               && other.steepMeridian == fit.steepMeridian && other.asphericity == fit.asphericity
+               && other.diameter == fit.diameter;
+    };
+    if (lastCornea && sameCornea(*lastCornea))
+        return lastText;
+    QString flatK = FormatTwoPlaces(fit.flatK);
+    QString steepK = FormatTwoPlaces(fit.steepK);
+    const Checked<double> first = InitialBaseCurve(flatK, steepK);
+    // The central fit window's step.
+    const double step = 0.10;
+    lastText = first.ok() ? IdealLensesText(first.value(),
+                                            fluorescein::IdealLenses(fit, first.value(), step, 5))
+                          : QString();
+    lastCornea = fit;
+    return lastText;
+}
+
+QString FiguresText(const FitFigures &figures)
+{
+    using fluorescein::SideMean;
+    return QStringLiteral("Central clearance ") + MicrometresText(figures.centre)
+           + QStringLiteral(" (at the lens centre, as it rides). Edge band ")
+           + MillimetresText(SideMean(figures.edgeBand))
+           + QStringLiteral(" at half brightness, left and right, ")
+           + MicrometresText(SideMean(figures.edgeClearance))
+           + QStringLiteral(" under the edge there (") + FormatPlaces(figures.edgeLeast, 0)
+           + QStringLiteral(" to ") + FormatPlaces(figures.edgeMost, 0)
+           + QStringLiteral(" all round). Bearing, where the film is under ")
            + MicrometresText(VisibleFilm) + QStringLiteral(": horizontal ")
            + zonesText(figures.horizontalBearing, QStringLiteral("left"), QStringLiteral("right"))
            + QStringLiteral("; vertical ")

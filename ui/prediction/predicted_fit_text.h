@@ -27,17 +27,28 @@ FitPhoto ResemblingPhoto(const fluorescein::FitPattern &pattern);
 // fit, the peripheral fit window's.
 QString PhotoOptionText(FitPhoto photo);
 
-// "Looks like "Is the fit steep centrally ?": the guide would try 0.10 mm
-// flatter."
+// "Looks like the photograph "Is the fit steep centrally ?": the guide would
+// try 0.10 mm flatter."
 QString VerdictText(const fluorescein::FitPattern &pattern);
+
+// The lenses of the guide's steps the model reads ideal on a cornea, from its
+// first trial lens there: "Ideal on this cornea in the guide's steps from
+// 7.60 mm: B.C. 7.60 mm with Standard." or that the model reads none so.
+QString IdealLensesText(double firstLens, const std::vector<fluorescein::IdealLens> &lenses);
+
+// The first trial lens of the guide on the fit's K readings and what the model
+// reads ideal in its steps from there: up to five either way, as far as a
+// fitting's six lenses reach. Empty where the guide gives no first lens.
+QString ExpectedLensesText(const fluorescein::TrialFit &fit);
 
 // "With the stored diameter 9.20 mm, as its field is empty."; empty where the
 // prediction uses no stored value.
 QString StoredValuesText(const PredictionInput &input);
 
-// "Central clearance 26 µm (at the lens centre, as it rides). Edge clearance
-// 74 µm (71 to 77 around the edge). Bearing ...".
-QString FiguresText(const fluorescein::PredictedFigures &figures);
+// "Central clearance 33 µm (at the lens centre, as it rides). Edge band
+// 0.29 mm at half brightness, left and right, 71 µm under the edge there (71
+// to 71 all round). Bearing ...": the edge as the name reads it.
+QString FiguresText(const fluorescein::FitFigures &figures);
 
 // What the model takes for the cornea and the lens where the fitting gives no
 // figure.

@@ -127,13 +127,14 @@ PredictedFitWindow::PredictedFitWindow(const PredictionInput &input, const Fitti
         line->setFocusPolicy(Qt::StrongFocus);
     }
     // Room for the longest they usually are, so that the window keeps its
-    // size from one trial lens to the next, with a prediction or without.
-    for (const auto &[line, lines] : {std::pair(m_lens, 4), std::pair(m_figures, 11)}) {
+    // size from one trial lens to the next, with a prediction or without; the
+    // figures' room depends on the column's width (arrange).
+    for (QLabel *line : {m_lens, m_figures}) {
         QSizePolicy keepsItsPlace = line->sizePolicy();
         keepsItsPlace.setRetainSizeWhenHidden(true);
         line->setSizePolicy(keepsItsPlace);
-        line->setMinimumHeight(lines * line->fontMetrics().lineSpacing());
     }
+    m_lens->setMinimumHeight(4 * m_lens->fontMetrics().lineSpacing());
 
     auto *columns = new QHBoxLayout(this);
     columns->setSizeConstraint(QLayout::SetFixedSize);
@@ -283,11 +284,14 @@ void PredictedFitWindow::refresh()
     m_refreshPending = false;
     const std::variant<TrialFit, QStringList> fit = FitToPredict(m_input);
     std::optional<PredictedFit> prediction;
+    QString expected;
     QStringList problems;
     if (const auto *trialFit = std::get_if<TrialFit>(&fit)) {
         TrialFit onThisCornea = *trialFit;
         onThisCornea.steepMeridian = m_steepMeridian;
         prediction = PredictedFit::of(onThisCornea);
+        if (prediction)
+            expected = ExpectedLensesText(onThisCornea);
         if (!prediction)
             problems << QStringLiteral("The model cannot place this lens on this cornea.");
     } else {
@@ -299,10 +303,12 @@ void PredictedFitWindow::refresh()
     if (prediction) {
         m_lens->setText(LensText(m_input));
         // The verdict first: a screen reader reads the line from its start.
-        QStringList line = {VerdictText(NameFitPattern(prediction->tears())),
-                            StoredValuesText(m_input), FiguresText(prediction->figures())};
+        // What the model expects on this cornea goes on a line of its own under it.
+        QStringList verdict = {VerdictText(NameFitPattern(prediction->figures())), expected};
+        verdict.removeAll(QString());
+        QStringList line = {StoredValuesText(m_input), FiguresText(prediction->figures())};
         line.removeAll(QString());
-        m_figures->setText(line.join(u' '));
+        m_figures->setText(verdict.join(u'\n') + u'\n' + line.join(u' '));
         m_plot->setProfiles(prediction->horizontalProfile(), prediction->verticalProfile());
         m_pictureOrProblem->setCurrentWidget(m_picture);
         setGradeMarked(int(*m_input.edgeLiftIndex.value));
@@ -359,6 +365,8 @@ void PredictedFitWindow::arrange(Arrangement arrangement)
     m_problem->setFixedSize(plot.width(), PredictedPicture::sizeFor(false).height());
     for (QWidget *widget : m_textColumn)
         widget->setFixedWidth(compact ? CompactTextColumnWidth : TextColumnWidth);
+    // The verdict, the lenses the model expects on the cornea, then the figures.
+    m_figures->setMinimumHeight((compact ? 15 : 14) * m_figures->fontMetrics().lineSpacing());
     m_assumptionsHeading->setVisible(!compact);
     m_assumptionsToggle->setVisible(compact);
     m_assumptions->setVisible(!compact || assumptionsUnfolded());

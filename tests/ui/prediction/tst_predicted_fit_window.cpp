@@ -29,7 +29,8 @@ using fluorescein::LeastDiameter;
 using fluorescein::LeastRadius;
 using fluorescein::MostRadius;
 using fluorescein::NameFitPattern;
-using fluorescein::PredictedFigures;
+using fluorescein::FitFigures;
+using fluorescein::IdealLens;
 using fluorescein::PredictedFit;
 using fluorescein::ReferenceScenes;
 using fluorescein::Scene;
@@ -41,6 +42,7 @@ using fluorescein::Zone;
 Q_DECLARE_METATYPE(PredictionInput)
 Q_DECLARE_METATYPE(Scene)
 Q_DECLARE_METATYPE(FitPhoto)
+Q_DECLARE_METATYPE(std::vector<IdealLens>)
 
 class tst_PredictedFitWindow : public QObject
 {
@@ -63,6 +65,8 @@ private slots:
     void verdictOnTheGuidesLenses_data();
     void verdictOnTheGuidesLenses();
     void storedValuesAreSaidInTheFiguresLine();
+    void idealLensesInTheGuidesSteps_data();
+    void idealLensesInTheGuidesSteps();
     void steeperMeridianTurnsTheBand();
 
     void followsTheFittingAndChangesNothing();
@@ -435,17 +439,19 @@ void tst_PredictedFitWindow::figuresNameTheBearingZones()
     QFETCH(std::vector<Zone>, vertical);
     QFETCH(QString, bearing);
 
-    PredictedFigures figures;
-    figures.centralClearance = 26.2;
-    figures.edgeClearance = 74.4;
-    figures.edgeClearanceLeast = 70.5;
-    figures.edgeClearanceMost = 77.49;
+    FitFigures figures;
+    figures.centre = 26.2;
+    // The edge as the name reads it, left and right, apart from above and below.
+    figures.edgeClearance = {74.2, 74.6, 90, 120};
+    figures.edgeBand = {0.284, 0.296, 0.5, 0.7};
+    figures.edgeLeast = 70.5;
+    figures.edgeMost = 77.49;
     figures.horizontalBearing = horizontal;
     figures.verticalBearing = vertical;
     QCOMPARE(FiguresText(figures),
-             withNbsp("Central clearance 26_\u00b5m (at the lens centre, as it rides). Edge "
-                      "clearance 74_\u00b5m (71 to 77 around the edge). Bearing, where the film "
-                      "is under 20_\u00b5m: ")
+             withNbsp("Central clearance 26_\u00b5m (at the lens centre, as it rides). Edge band "
+                      "0.29_mm at half brightness, left and right, 74_\u00b5m under the edge "
+                      "there (71 to 77 all round). Bearing, where the film is under 20_\u00b5m: ")
                  + withNbsp(bearing));
 }
 
@@ -502,7 +508,7 @@ void tst_PredictedFitWindow::followsTheFittingAndChangesNothing()
                       "(stored), edge lift Standard."));
     // Said in the line a screen reader reads too, after the verdict.
     QVERIFY(label(window, "figures")->text().contains(
-        withNbsp(". With the stored diameter 9.60_mm, as its field is empty. Central clearance ")));
+        withNbsp("\nWith the stored diameter 9.60_mm, as its field is empty. Central clearance ")));
 
     after([] {
         typeInto(controlOf<QLineEdit>("frmPrinc", "txtBC(0)"), QStringLiteral("45.00"));
@@ -609,7 +615,8 @@ void tst_PredictedFitWindow::movesClearOfAModalWindow()
 
     QWidget modal;
     modal.setWindowModality(Qt::ApplicationModal);
-    modal.setGeometry(10, 10, 200, 140);
+    // Low enough to leave room below it for the whole window.
+    modal.setGeometry(10, 10, 200, 80);
     modal.show();
     modal.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&modal));
@@ -643,7 +650,8 @@ void tst_PredictedFitWindow::verdictNamesTheReferencePhotograph()
     const FitPattern pattern = NameFitPattern(TearLayer(scene.fit));
     QCOMPARE(FitPhotoName(ResemblingPhoto(pattern)), scene.name);
     const QString verdict = VerdictText(pattern);
-    QVERIFY2(verdict.startsWith(QStringLiteral("Looks like \"") + option + QStringLiteral("\": the guide would ")),
+    QVERIFY2(verdict.startsWith(QStringLiteral("Looks like the photograph \"") + option
+                                + QStringLiteral("\": the guide would ")),
              qPrintable(verdict));
 }
 
@@ -674,10 +682,39 @@ void tst_PredictedFitWindow::verdictOnTheGuidesLenses()
     chooseItem(controlOf<QComboBox>("frmCentral", "cboEdge"), QStringLiteral("Standard"));
     QLabel *figures = label(window, "figures");
     QTRY_VERIFY(figures->isVisible());
-    const QString expected = QStringLiteral("Looks like \"")
+    TrialFit fit;
+    fit.flatK = fit.steepK = 7.80;
+    // The verdict, then on a line of its own what the model expects on this cornea.
+    const QString expected = QStringLiteral("Looks like the photograph \"")
                              + optionBesidePhoto(m_program->flow, photo)
-                             + QStringLiteral("\": the guide would ") + withNbsp(action) + u' ';
+                             + QStringLiteral("\": the guide would ") + withNbsp(action) + u'\n'
+                             + ExpectedLensesText(fit) + u'\n';
     QVERIFY2(figures->text().startsWith(expected), qPrintable(figures->text()));
+}
+
+void tst_PredictedFitWindow::idealLensesInTheGuidesSteps_data()
+{
+    QTest::addColumn<std::vector<IdealLens>>("lenses");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("none") << std::vector<IdealLens>{}
+                          << "The model reads no lens ideal on this cornea in the guide's "
+                             "steps from 7.60_mm.";
+    QTest::newRow("one lens, one grade")
+        << std::vector<IdealLens>{{7.60, {2}}}
+        << "Ideal on this cornea in the guide's steps from 7.60_mm: B.C. 7.60_mm with "
+           "Standard.";
+    QTest::newRow("two lenses, one ideal centrally only")
+        << std::vector<IdealLens>{{7.50, {1, 2, 3}}, {7.60, {}}}
+        << "Ideal on this cornea in the guide's steps from 7.60_mm: B.C. 7.50_mm with "
+           "(Std)_Flat_1.0, Standard or (Std)_Steep_-0.5; B.C. 7.60_mm centrally, with no grade "
+           "at the edge.";
+}
+
+void tst_PredictedFitWindow::idealLensesInTheGuidesSteps()
+{
+    QFETCH(std::vector<IdealLens>, lenses);
+    QFETCH(QString, text);
+    QCOMPARE(IdealLensesText(7.60, lenses), withNbsp(text));
 }
 
 void tst_PredictedFitWindow::storedValuesAreSaidInTheFiguresLine()
@@ -708,7 +745,7 @@ void tst_PredictedFitWindow::steeperMeridianTurnsTheBand()
     QVERIFY2(figures->text().endsWith(QStringLiteral("; vertical none.")),
              qPrintable(figures->text()));
     // Against the rule too the pattern is the toric photograph's, turned.
-    const QString toric = QStringLiteral("Looks like \"")
+    const QString toric = QStringLiteral("Looks like the photograph \"")
                           + optionBesidePhoto(m_program->flow, FitPhoto::toric_cornea) + u'"';
     QVERIFY2(figures->text().startsWith(toric), qPrintable(figures->text()));
 

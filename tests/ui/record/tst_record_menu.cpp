@@ -560,7 +560,7 @@ void tst_RecordMenu::predictedFitWindowHasTheMenu()
         }));
     const QString lens = predicted->findChild<QLabel *>(QStringLiteral("lens"))->text();
     QCOMPARE(clipboardText(), lens + u'\n' + figures->text());
-    QVERIFY(clipboardText().contains(QStringLiteral("Looks like \"")));
+    QVERIFY(clipboardText().contains(QStringLiteral("Looks like the photograph \"")));
 
     QTest::keyClick(figures, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(clipboardText(), FittingRecordText(m_program->flow.record()));
