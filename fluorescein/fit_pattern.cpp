@@ -1,29 +1,10 @@
 #include "fluorescein/fit_pattern.h"
 
 #include "fluorescein/photo_renderer.h"
-#include "fluorescein/reference_scenes.h"
 
 #include <cmath>
 
 namespace fluorescein {
-
-namespace {
-
-PatternFeatures SceneFeatures(const QString &name)
-{
-    for (const Scene &scene : ReferenceScenes()) {
-        if (scene.name == name)
-            return Features(MeasureFit(TearLayer(scene.fit)));
-    }
-    Q_UNREACHABLE();
-}
-
-double Halfway(double a, double b)
-{
-    return (a + b) / 2;
-}
-
-} // namespace
 
 PatternFeatures Features(const FitFigures &figures)
 {
@@ -40,19 +21,17 @@ PatternFeatures Features(const FitFigures &figures)
 
 const PatternBoundaries &Boundaries()
 {
-    static const PatternBoundaries boundaries = [] {
-        const PatternFeatures ideal = SceneFeatures(QStringLiteral("ideal_fit"));
-        const PatternFeatures flat = SceneFeatures(QStringLiteral("central_flat"));
-        const PatternFeatures steep = SceneFeatures(QStringLiteral("central_steep"));
-        const PatternFeatures toric = SceneFeatures(QStringLiteral("toric_cornea"));
-        const PatternFeatures tight = SceneFeatures(QStringLiteral("peripheral_tight"));
-        const PatternFeatures loose = SceneFeatures(QStringLiteral("peripheral_loose"));
-        return PatternBoundaries{Halfway(ideal.centre, flat.centre),
-                                 Halfway(ideal.centre, steep.centre),
-                                 Halfway(ideal.band, toric.band),
-                                 Halfway(ideal.edgeBand, tight.edgeBand),
-                                 Halfway(ideal.edgeBand, loose.edgeBand)};
-    }();
+    // Halfway between the ideal scene's feature and each fault scene's, as
+    // tst_fit_pattern measures them afresh on the six scenes: a changed
+    // photograph fails it until these follow. Settling the six lenses here
+    // instead cost the predicted fit's first opening some 40 ms.
+    static constexpr PatternBoundaries boundaries{
+        .flatCentre = 0.085959449770100449,
+        .steepCentre = 0.33815114894732745,
+        .toricBand = 0.38104795466776059,
+        .tightEdge = 0.19800000000000015,
+        .looseEdge = 0.51100000000000034,
+    };
     return boundaries;
 }
 

@@ -5,7 +5,8 @@
 // the central fit window's photographs, or the ideal), then the edge (which of
 // the peripheral fit window's). Each feature is measured on the six reference
 // scenes themselves, and each boundary lies halfway between the ideal and a
-// fault scene: a change to a photograph moves the names with it.
+// fault scene: a change to a photograph fails the test that measures them
+// until the boundaries follow it.
 
 #include "fluorescein/fit_figures.h"
 
@@ -45,7 +46,7 @@ struct PatternBoundaries
     double looseEdge;   // wider ones like `peripheral_loose`
 };
 
-// Measured on the reference scenes once.
+// As measured on the reference scenes (tst_fit_pattern measures them again).
 const PatternBoundaries &Boundaries();
 
 // The nearest photograph by each feature: the band first, since it pools
