@@ -4,7 +4,11 @@
 // under cobalt-blue light through a yellow barrier filter: fluorescein glowing
 // in the tears over a dark eye. Every photograph comes from the same eye and
 // the same camera; only the fit differs.
+//
+//   the bare eye (eye.h) -> the lens over it -> soft focus and haze
+//   (blur_filters.h) -> the sensor's curve and grain -> the photograph
 
+#include "fluorescein/picture_frame.h"
 #include "fluorescein/tear_layer.h"
 
 #include <QImage>
@@ -21,12 +25,8 @@ struct Scene
     FitModel fit;
 };
 
-// The size of the reference photographs, at which the camera takes in
-// ReferencePixelsPerMm; another size shows the same field, stretched to fill it.
-inline constexpr QSize ReferenceSize(672, 448);
-inline constexpr double ReferencePixelsPerMm = 34;
-
 class BandWorkers;
+struct Backdrop;
 
 class SlitLampCamera
 {
@@ -48,7 +48,6 @@ public:
     void prepare(QSize size);
 
 private:
-    struct Backdrop;
     struct Preparation;
     // The backdrop being prepared, if any, else the one of the last size taken.
     Backdrop &backdropFor(QSize size);
@@ -58,10 +57,6 @@ private:
     std::unique_ptr<Backdrop> m_backdrop;
     std::unique_ptr<Preparation> m_preparation;
 };
-
-// Where a point of the eye, in mm from its corneal apex, lies in a picture of
-// this size, in pixels from its top left corner.
-QPointF PictureAt(QPointF fromApex, QSize size);
 
 // One photograph with a camera of its own.
 QImage RenderPhoto(const Scene &scene, QSize size = ReferenceSize);
