@@ -41,7 +41,7 @@ public:
             for (int i = next++; i < bands && !(stop && *stop); i = next++)
                 work(first + i * band, std::min(last, first + (i + 1) * band - 1));
         };
-        // One caller at a time: the camera and a backdrop it prepares take turns.
+        // One caller at a time: the camera and the darkroom it prepares take turns.
         const std::lock_guard turn(m_turn);
         if (bands > 1 && !m_threads.empty()) {
             {

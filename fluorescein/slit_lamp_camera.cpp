@@ -1,6 +1,7 @@
 #include "fluorescein/slit_lamp_camera.h"
 
 #include "fluorescein/band_workers.h"
+#include "fluorescein/bare_eye.h"
 #include "fluorescein/blur_filters.h"
 #include "fluorescein/canvas.h"
 #include "fluorescein/eye.h"
@@ -59,128 +60,20 @@ double FilmGreen(double glow)
     return Encode(FilmOverIris(glow).g * (1 + HazeShare));
 }
 
-constexpr std::size_t CanvasesPerCamera = 8;
-
-} // namespace
-
-// Everything the camera sees that does not depend on the fit, for one size,
-// and what it needs to put a lens over any part of it.
-struct Backdrop
+// Where the camera works: its focus, its haze and room to work them.
+struct Workspace
 {
-    // Left unfinished once `stop` is set.
-    Backdrop(QSize size, BandWorkers &workers, const std::atomic<bool> *stop = nullptr);
-
-    Frame frame;
-    PixelMemory memory; // of all the canvases below
-    Canvas bare;  // the eye as it would look without a lens
-    Canvas eye;   // what the eye reflects: pupil, iris, sclera; nothing under a lid
-    Canvas grain; // sensor noise, in steps of the 8-bit output
-    // The last photograph, kept so that the next one works only where a lens
-    // changes it: its light (the bare eye's outside `lens`), the haze's passes
-    // along the rows (the bare eye's outside the rows of `lens`), and the
-    // image (the bare eye's outside the reach of both blurs around `lens`).
-    Canvas canvas;
-    Canvas rows;
-    QImage image;
-    QRect lens; // pixels; empty before the first photograph
-    // Working space.
     Canvas sharp;
     Canvas haze;
     Canvas scratch;
 };
 
-Backdrop::Backdrop(QSize size, BandWorkers &workers, const std::atomic<bool> *stop)
-    : frame(size)
-    , memory(CanvasesPerCamera * Canvas::floatsFor(size))
-    , bare(size, memory.data())
-    , eye(size, bare.values + bare.count())
-    , grain(size, eye.values + eye.count())
-    , canvas(size, grain.values + grain.count())
-    , rows(size, canvas.values + canvas.count())
-    , sharp(size, rows.values + rows.count())
-    , haze(size, sharp.values + sharp.count())
-    , scratch(size, haze.values + haze.count())
+// Soft focus, and a faint haze of scattered light around bright areas, of
+// `light` wherever either reaches from what changed: the haze's passes along
+// the rows into `rows`, the rest into the workspace. Returns where they reached.
+QRect Blur(const Frame &frame, const Canvas &light, Canvas &rows, Workspace &w,
+           const QRect &changed, BandWorkers &workers)
 {
-    DrawBareEye(frame, bare, eye, grain, workers, stop);
-}
-
-// A backdrop on its way, on a thread of its own and the camera's workers.
-struct SlitLampCamera::Preparation
-{
-    Preparation(QSize size, BandWorkers &workers)
-        : size(size)
-        , backdrop(std::async(std::launch::async, [this, size, &workers] {
-            return std::make_unique<Backdrop>(size, workers, &stop);
-        }))
-    {}
-    // Dropped, it stops at the next band and is waited for.
-    ~Preparation()
-    {
-        stop = true;
-        if (backdrop.valid())
-            backdrop.wait();
-    }
-    Preparation(const Preparation &) = delete;
-    Preparation &operator=(const Preparation &) = delete;
-
-    QSize size;
-    std::atomic<bool> stop{false};
-    std::future<std::unique_ptr<Backdrop>> backdrop;
-};
-
-SlitLampCamera::SlitLampCamera()
-    : m_workers(std::make_unique<BandWorkers>())
-{}
-
-SlitLampCamera::~SlitLampCamera() = default;
-
-void SlitLampCamera::prepare(QSize size)
-{
-    if (m_preparation && m_preparation->size == size)
-        return;
-    m_preparation.reset();
-    if (!size.isEmpty() && !(m_backdrop && m_backdrop->frame.size == size))
-        m_preparation = std::make_unique<Preparation>(size, *m_workers);
-}
-
-Backdrop &SlitLampCamera::backdropFor(QSize size)
-{
-    if (m_preparation && m_preparation->size == size) {
-        m_backdrop = m_preparation->backdrop.get();
-        m_preparation.reset();
-    }
-    // One of another size is no longer wanted.
-    m_preparation.reset();
-    if (!m_backdrop || m_backdrop->frame.size != size)
-        m_backdrop = std::make_unique<Backdrop>(size, *m_workers);
-    return *m_backdrop;
-}
-
-namespace {
-
-// Puts back the bare eye where the last lens was, and keeps where this one
-// is: returns where the photograph may differ from the last.
-QRect PutBackBareEye(Backdrop &b, const QRect &lens)
-{
-    // The whole picture for a first photograph.
-    if (b.image.isNull()) {
-        b.canvas.copyFrom(b.bare);
-        b.lens = lens;
-        return QRect(QPoint(0, 0), b.frame.size);
-    }
-    for (int y = b.lens.top(); y <= b.lens.bottom(); ++y)
-        std::copy_n(b.bare.at(b.lens.left(), y), std::size_t(b.lens.width()) * 3,
-                    b.canvas.at(b.lens.left(), y));
-    const QRect changed = lens.united(b.lens);
-    b.lens = lens;
-    return changed;
-}
-
-// Soft focus, and a faint haze of scattered light around bright areas,
-// wherever either reaches from what changed: returns where they reached.
-QRect Blur(Backdrop &b, const QRect &changed, BandWorkers &workers)
-{
-    const Frame &frame = b.frame;
     const double focusX = FocusBlur * frame.pixelsPerMm.x();
     const double focusY = FocusBlur * frame.pixelsPerMm.y();
     const int hazeX = BoxReach(HazeBlur * frame.pixelsPerMm.x());
@@ -191,28 +84,28 @@ QRect Blur(Backdrop &b, const QRect &changed, BandWorkers &workers)
                            .intersected(QRect(QPoint(0, 0), frame.size));
     if (area.isEmpty())
         return area;
-    GaussianBlur(b.canvas, b.sharp, b.scratch, focusX, focusY, area, workers);
-    WideBlurRows(b.canvas, b.rows, changed.top(), changed.bottom(), hazeX, workers);
-    WideBlurColumns(b.rows, b.haze, b.scratch, area.left(), area.right(), hazeY, workers);
+    GaussianBlur(light, w.sharp, w.scratch, focusX, focusY, area, workers);
+    WideBlurRows(light, rows, changed.top(), changed.bottom(), hazeX, workers);
+    WideBlurColumns(rows, w.haze, w.scratch, area.left(), area.right(), hazeY, workers);
     return area;
 }
 
-// The sensor: exposure, its curve and its grain, over `area`.
-void Develop(Backdrop &b, const QRect &area, BandWorkers &workers)
+// The sensor: exposure, its curve and its grain, over `area` of `image`.
+void Develop(QImage &image, const Workspace &w, const Canvas &grain, const QRect &area,
+             BandWorkers &workers)
 {
     static const Encoder encode;
-    if (b.image.isNull())
-        b.image = QImage(b.frame.size, QImage::Format_RGB32);
-    // Shared with a caller that kept the last photograph, the image is copied
-    // here once, not by the first row each thread writes.
-    uchar *const bits = b.image.bits();
-    const qsizetype bytesPerLine = b.image.bytesPerLine();
+    // Shared with a caller that kept the last photograph, or with the bare
+    // eye, the image is copied here once, not by the first row each thread
+    // writes.
+    uchar *const bits = image.bits();
+    const qsizetype bytesPerLine = image.bytesPerLine();
     workers.run(area.top(), area.bottom(), RowBand, [&](int top, int bottom) {
         for (int y = top; y <= bottom; ++y) {
             auto *line = reinterpret_cast<QRgb *>(bits + y * bytesPerLine);
-            const float *sharp = b.sharp.row(y);
-            const float *scattered = b.haze.row(y);
-            const float *noise = b.grain.row(y);
+            const float *sharp = w.sharp.row(y);
+            const float *scattered = w.haze.row(y);
+            const float *noise = grain.row(y);
             for (int x = area.left(); x <= area.right(); ++x) {
                 int channels[3];
                 for (std::size_t c = 0; c < 3; ++c) {
@@ -227,18 +120,152 @@ void Develop(Backdrop &b, const QRect &area, BandWorkers &workers)
     });
 }
 
+constexpr std::size_t CanvasesPerDarkroom = 5;
+
 } // namespace
+
+// A camera's own: its last photograph, kept so that the next one works only
+// where a lens changes it, over the bare eye that every camera shares.
+struct Darkroom
+{
+    // Left without an eye once `stop` is set.
+    Darkroom(QSize size, BandWorkers &workers, const std::atomic<bool> *stop = nullptr);
+
+    // Puts back the bare eye where the last lens was, and keeps where this
+    // one is: returns where the photograph may differ from the last.
+    QRect putBackBareEye(const QRect &lens);
+
+    std::shared_ptr<const BareEye> eye;
+    PixelMemory memory; // of all the canvases below
+    // The last photograph: its light (the bare eye's outside `lens`), the
+    // haze's passes along the rows (the bare eye's outside the rows of `lens`),
+    // and the image (the bare eye's outside the reach of both blurs around `lens`).
+    Canvas canvas;
+    Canvas rows;
+    QImage image;
+    QRect lens; // pixels; empty before the first lens
+    Workspace work;
+};
+
+namespace {
+
+// The bare eye and its photograph, as a first photograph takes it, worked in
+// `work`; nothing once `stop` is set.
+std::shared_ptr<const BareEye> DrawnBareEyeIn(QSize size, Workspace &work, BandWorkers &workers,
+                                            const std::atomic<bool> *stop)
+{
+    auto drawn = std::make_shared<BareEye>(size);
+    DrawBareEye(drawn->frame, drawn->bare, drawn->eye, drawn->grain, workers, stop);
+    if (stop && *stop)
+        return nullptr;
+    const QRect area = Blur(drawn->frame, drawn->bare, drawn->rows, work,
+                            QRect(QPoint(0, 0), size), workers);
+    drawn->image = QImage(size, QImage::Format_RGB32);
+    Develop(drawn->image, work, drawn->grain, area, workers);
+    return drawn;
+}
+
+} // namespace
+
+Darkroom::Darkroom(QSize size, BandWorkers &workers, const std::atomic<bool> *stop)
+    : memory(CanvasesPerDarkroom * Canvas::floatsFor(size))
+    , canvas(size, memory.data())
+    , rows(size, canvas.values + canvas.count())
+    , work{Canvas(size, rows.values + rows.count()),
+           Canvas(size, rows.values + 2 * rows.count()),
+           Canvas(size, rows.values + 3 * rows.count())}
+{
+    eye = SharedBareEye(size, [&] { return DrawnBareEyeIn(size, work, workers, stop); }, stop);
+    if (!eye)
+        return;
+    canvas.copyFrom(eye->bare);
+    rows.copyFrom(eye->rows);
+    image = eye->image;
+}
+
+QRect Darkroom::putBackBareEye(const QRect &next)
+{
+    for (int y = lens.top(); y <= lens.bottom(); ++y)
+        std::copy_n(eye->bare.at(lens.left(), y), std::size_t(lens.width()) * 3,
+                    canvas.at(lens.left(), y));
+    const QRect changed = next.united(lens);
+    lens = next;
+    return changed;
+}
+
+// A darkroom on its way, on a thread of its own and the camera's workers.
+struct SlitLampCamera::Preparation
+{
+    Preparation(QSize size, BandWorkers &workers)
+        : size(size)
+        , darkroom(std::async(std::launch::async, [this, size, &workers] {
+            return std::make_unique<Darkroom>(size, workers, &stop);
+        }))
+    {}
+    // Dropped, it stops at the next band and is waited for.
+    ~Preparation()
+    {
+        stop = true;
+        if (darkroom.valid())
+            darkroom.wait();
+    }
+    Preparation(const Preparation &) = delete;
+    Preparation &operator=(const Preparation &) = delete;
+
+    QSize size;
+    std::atomic<bool> stop{false};
+    std::future<std::unique_ptr<Darkroom>> darkroom;
+};
+
+SlitLampCamera::SlitLampCamera()
+    : m_workers(std::make_unique<BandWorkers>())
+{}
+
+SlitLampCamera::~SlitLampCamera() = default;
+
+void SlitLampCamera::prepare(QSize size)
+{
+    if (m_preparation && m_preparation->size == size)
+        return;
+    m_preparation.reset();
+    if (!size.isEmpty() && !(m_darkroom && m_darkroom->image.size() == size))
+        m_preparation = std::make_unique<Preparation>(size, *m_workers);
+}
+
+Darkroom &SlitLampCamera::darkroomFor(QSize size)
+{
+    if (m_preparation && m_preparation->size == size) {
+        m_darkroom = m_preparation->darkroom.get();
+        m_preparation.reset();
+    }
+    // One of another size is no longer wanted.
+    m_preparation.reset();
+    if (!m_darkroom || m_darkroom->image.size() != size)
+        m_darkroom = std::make_unique<Darkroom>(size, *m_workers);
+    return *m_darkroom;
+}
 
 QImage SlitLampCamera::photograph(const TearLayer &tears, QSize size)
 {
-    Backdrop &b = backdropFor(size);
+    Darkroom &room = darkroomFor(size);
+    const BareEye &bare = *room.eye;
     const QRect lens = LensBounds(tears.model(), size);
-    const QRect changed = PutBackBareEye(b, lens);
-    DrawLens(b.canvas, b.eye, b.frame, tears, lens, *m_workers);
-    const QRect area = Blur(b, changed, *m_workers);
+    const QRect changed = room.putBackBareEye(lens);
+    DrawLens(room.canvas, bare.eye, bare.frame, tears, lens, *m_workers);
+    const QRect area = Blur(bare.frame, room.canvas, room.rows, room.work, changed, *m_workers);
     if (!area.isEmpty())
-        Develop(b, area, *m_workers);
-    return b.image;
+        Develop(room.image, room.work, bare.grain, area, *m_workers);
+    return room.image;
+}
+
+std::shared_ptr<const BareEye> DrawnBareEye(QSize size)
+{
+    BandWorkers workers;
+    PixelMemory memory(3 * Canvas::floatsFor(size));
+    const std::size_t floats = Canvas::floatsFor(size);
+    Workspace work{Canvas(size, memory.data()), Canvas(size, memory.data() + floats),
+                   Canvas(size, memory.data() + 2 * floats)};
+    return DrawnBareEyeIn(size, work, workers, nullptr);
 }
 
 QImage RenderPhoto(const Scene &scene, QSize size)
