@@ -116,7 +116,9 @@ BareEye::BareEye(QSize size)
 
 std::size_t BareEye::bytes() const
 {
-    return CanvasesPerEye * bare.count() * sizeof(float) + std::size_t(image.sizeInBytes());
+    // The photograph, 4 bytes a pixel, counted before it is made.
+    return CanvasesPerEye * bare.count() * sizeof(float)
+           + std::size_t(frame.size.width()) * std::size_t(frame.size.height()) * 4;
 }
 
 std::shared_ptr<const BareEye> SharedBareEye(

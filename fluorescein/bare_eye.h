@@ -14,11 +14,13 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <mutex>
 
 namespace fluorescein {
 
 // Everything a photograph of one size shows that does not depend on the fit.
-// Not changed once drawn: cameras on any thread read it at once.
+// Not changed once drawn, but for its photograph, made once: cameras on any
+// thread read it at once.
 struct BareEye
 {
     // Leaves the canvases to be drawn.
@@ -31,8 +33,13 @@ struct BareEye
     Canvas bare;  // the eye as it would look without a lens
     Canvas eye;   // what the eye reflects: pupil, iris, sclera; nothing under a lid
     Canvas grain; // sensor noise, in steps of the 8-bit output
-    Canvas rows;  // the haze's passes along the rows of `bare`
-    QImage image; // the photograph of the bare eye
+    // The photograph of the bare eye, and the haze's passes along its rows:
+    // made by the first camera that starts from this eye without having drawn
+    // it, since the one that drew it takes its first photograph whole anyway.
+    // Read only after `photographed`.
+    mutable std::once_flag photographed;
+    mutable Canvas rows;
+    mutable QImage image;
 };
 
 // Unused eyes are kept, the most recently used first, up to this many bytes:

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <future>
 #include <memory>
+#include <mutex>
 
 namespace fluorescein {
 
@@ -95,6 +96,8 @@ void Develop(QImage &image, const Workspace &w, const Canvas &grain, const QRect
              BandWorkers &workers)
 {
     static const Encoder encode;
+    if (image.isNull())
+        image = QImage(grain.width, grain.height, QImage::Format_RGB32);
     // Shared with a caller that kept the last photograph, or with the bare
     // eye, the image is copied here once, not by the first row each thread
     // writes.
@@ -139,7 +142,9 @@ struct Darkroom
     PixelMemory memory; // of all the canvases below
     // The last photograph: its light (the bare eye's outside `lens`), the
     // haze's passes along the rows (the bare eye's outside the rows of `lens`),
-    // and the image (the bare eye's outside the reach of both blurs around `lens`).
+    // and the image (the bare eye's outside the reach of both blurs around
+    // `lens`). Started from the bare eye's photograph, or, where this camera
+    // drew the eye, none: its first photograph is taken whole.
     Canvas canvas;
     Canvas rows;
     QImage image;
@@ -149,20 +154,25 @@ struct Darkroom
 
 namespace {
 
-// The bare eye and its photograph, as a first photograph takes it, worked in
-// `work`; nothing once `stop` is set.
-std::shared_ptr<const BareEye> DrawnBareEyeIn(QSize size, Workspace &work, BandWorkers &workers,
+// The bare eye of this size drawn; nothing once `stop` is set.
+std::shared_ptr<const BareEye> DrawnBareEyeIn(QSize size, BandWorkers &workers,
                                             const std::atomic<bool> *stop)
 {
     auto drawn = std::make_shared<BareEye>(size);
     DrawBareEye(drawn->frame, drawn->bare, drawn->eye, drawn->grain, workers, stop);
     if (stop && *stop)
         return nullptr;
-    const QRect area = Blur(drawn->frame, drawn->bare, drawn->rows, work,
-                            QRect(QPoint(0, 0), size), workers);
-    drawn->image = QImage(size, QImage::Format_RGB32);
-    Develop(drawn->image, work, drawn->grain, area, workers);
     return drawn;
+}
+
+// The bare eye's photograph, as a first photograph takes it, worked in `work`.
+void Photograph(const BareEye &bare, Workspace &work, BandWorkers &workers)
+{
+    std::call_once(bare.photographed, [&] {
+        const QRect area = Blur(bare.frame, bare.bare, bare.rows, work,
+                                QRect(QPoint(0, 0), bare.frame.size), workers);
+        Develop(bare.image, work, bare.grain, area, workers);
+    });
 }
 
 } // namespace
@@ -175,9 +185,15 @@ Darkroom::Darkroom(QSize size, BandWorkers &workers, const std::atomic<bool> *st
            Canvas(size, rows.values + 2 * rows.count()),
            Canvas(size, rows.values + 3 * rows.count())}
 {
-    eye = SharedBareEye(size, [&] { return DrawnBareEyeIn(size, work, workers, stop); }, stop);
-    if (!eye)
+    bool drawnHere = false;
+    eye = SharedBareEye(size, [&] {
+        drawnHere = true;
+        return DrawnBareEyeIn(size, workers, stop);
+    }, stop);
+    // The camera that drew the eye takes its first photograph whole.
+    if (!eye || drawnHere)
         return;
+    Photograph(*eye, work, workers);
     canvas.copyFrom(eye->bare);
     rows.copyFrom(eye->rows);
     image = eye->image;
@@ -185,6 +201,11 @@ Darkroom::Darkroom(QSize size, BandWorkers &workers, const std::atomic<bool> *st
 
 QRect Darkroom::putBackBareEye(const QRect &next)
 {
+    if (image.isNull()) {
+        canvas.copyFrom(eye->bare);
+        lens = next;
+        return QRect(0, 0, canvas.width, canvas.height);
+    }
     for (int y = lens.top(); y <= lens.bottom(); ++y)
         std::copy_n(eye->bare.at(lens.left(), y), std::size_t(lens.width()) * 3,
                     canvas.at(lens.left(), y));
@@ -265,7 +286,9 @@ std::shared_ptr<const BareEye> DrawnBareEye(QSize size)
     const std::size_t floats = Canvas::floatsFor(size);
     Workspace work{Canvas(size, memory.data()), Canvas(size, memory.data() + floats),
                    Canvas(size, memory.data() + 2 * floats)};
-    return DrawnBareEyeIn(size, work, workers, nullptr);
+    std::shared_ptr<const BareEye> drawn = DrawnBareEyeIn(size, workers, nullptr);
+    Photograph(*drawn, work, workers);
+    return drawn;
 }
 
 QImage RenderPhoto(const Scene &scene, QSize size)

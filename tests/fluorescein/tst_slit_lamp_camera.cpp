@@ -115,9 +115,12 @@ void tst_SlitLampCamera::sharedEyeIsAFreshDrawing()
 {
     const Scene ideal = Reference(QStringLiteral("ideal_fit"));
     const QSize size(249, 169);
-    SlitLampCamera camera;
-    camera.photograph(TearLayer(ideal.fit), size);
-    // Held by the camera, so found without drawing.
+    // The second camera starts from the eye the first drew, and photographs it.
+    SlitLampCamera drew;
+    drew.photograph(TearLayer(ideal.fit), size);
+    SlitLampCamera shares;
+    shares.photograph(TearLayer(ideal.fit), size);
+    // Held by the cameras, so found without drawing.
     const std::shared_ptr<const BareEye> shared = SharedBareEye(size, [] { return nullptr; });
     QVERIFY(shared);
     const std::shared_ptr<const BareEye> fresh = DrawnBareEye(size);
