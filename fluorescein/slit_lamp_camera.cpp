@@ -138,6 +138,8 @@ struct Darkroom
     // one is: returns where the photograph may differ from the last.
     QRect putBackBareEye(const QRect &lens);
 
+    QSize size() const { return {canvas.width, canvas.height}; }
+
     std::shared_ptr<const BareEye> eye;
     PixelMemory memory; // of all the canvases below
     // The last photograph: its light (the bare eye's outside `lens`), the
@@ -249,7 +251,7 @@ void SlitLampCamera::prepare(QSize size)
     if (m_preparation && m_preparation->size == size)
         return;
     m_preparation.reset();
-    if (!size.isEmpty() && !(m_darkroom && m_darkroom->image.size() == size))
+    if (!size.isEmpty() && !(m_darkroom && m_darkroom->size() == size))
         m_preparation = std::make_unique<Preparation>(size, *m_workers);
 }
 
@@ -261,7 +263,7 @@ Darkroom &SlitLampCamera::darkroomFor(QSize size)
     }
     // One of another size is no longer wanted.
     m_preparation.reset();
-    if (!m_darkroom || m_darkroom->image.size() != size)
+    if (!m_darkroom || m_darkroom->size() != size)
         m_darkroom = std::make_unique<Darkroom>(size, *m_workers);
     return *m_darkroom;
 }
