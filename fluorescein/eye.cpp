@@ -150,6 +150,13 @@ Surround SurroundAt(const Frame &frame, QPointF p, ValueNoise &noise)
     return around;
 }
 
+// Glow() where every pixel calls it, so that it is inlined there.
+double FilmGlow(double micrometres)
+{
+    const double x = micrometres / 114;
+    return 1 - std::exp(-x * x * x);
+}
+
 // Where the lens, its meniscus included, can change the eye: mm from its centre.
 double LensReach(const FitModel &fit)
 {
@@ -160,8 +167,7 @@ double LensReach(const FitModel &fit)
 
 double Glow(double micrometres)
 {
-    const double x = micrometres / 114;
-    return 1 - std::exp(-x * x * x);
+    return FilmGlow(micrometres);
 }
 
 Rgb FilmOverIris(double glow)
@@ -192,7 +198,7 @@ void DrawBareEye(const Frame &frame, Canvas &bare, Canvas &eye, Canvas &grain,
                 // A lid hides the eye wholly: no film over it shows either.
                 const Rgb reflects = around.lid < 1 ? EyeColour(frame, p, noise) : Rgb{};
                 eye.set(x, y, reflects);
-                bare.set(x, y, Mix(Shade(reflects, Glow(EyeFilm + around.prisms)) * around.light,
+                bare.set(x, y, Mix(Shade(reflects, FilmGlow(EyeFilm + around.prisms)) * around.light,
                                    around.lidColour, around.lid));
                 const auto i = std::size_t(x);
                 const double bright = luma[i] * 2.4;
@@ -233,7 +239,7 @@ void DrawLens(Canvas &canvas, const Canvas &eye, const Frame &frame, const TearL
                 if (rho > reach)
                     continue;
                 const Surround around = SurroundAt(frame, p, noise);
-                double glow = Glow(tears.thickness(q) + around.prisms);
+                double glow = FilmGlow(tears.thickness(q) + around.prisms);
                 // The lens edge itself pushes the tears aside: a fine dark line.
                 if (std::abs(rho - lensRadius) < 5 * edgeLine)
                     glow *= 1 - 0.65 * std::exp(-Square((rho - lensRadius) / edgeLine));
