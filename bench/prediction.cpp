@@ -6,10 +6,11 @@
 //   zarnu_bench_prediction [RUNS]
 //
 // Prints the first run of the process and the median of RUNS more, in ms of
-// wall-clock time, and the median of the process's CPU time, all its threads':
-// the camera works on every core, so on an idle machine the wall-clock time is
-// the shorter, and on a busy one the longer, by the time spent waiting for a
-// processor.
+// wall-clock time, and the median of the process's CPU time, all its threads'.
+// A new camera's first run draws the bare eye of its size; the later ones
+// find it shared, as a window opened again does. The camera works on every
+// core, so on an idle machine the wall-clock time is the shorter, and on a
+// busy one the longer, by the time spent waiting for a processor.
 
 #include "fluorescein/predicted_fit.h"
 
@@ -52,7 +53,8 @@ double cpuMilliseconds()
     return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
 }
 
-void report(const char *what, int runs, const std::function<void()> &work)
+// Prints the figures of `work` and returns its median.
+double report(const char *what, int runs, const std::function<void()> &work)
 {
     std::vector<double> times;
     std::vector<double> cpu;
@@ -70,6 +72,7 @@ void report(const char *what, int runs, const std::function<void()> &work)
     std::printf("%-44s %9.2f %9.2f %9.2f %9.2f %9.2f\n", what, first, median(times),
                 *std::min_element(times.begin(), times.end()),
                 *std::max_element(times.begin(), times.end()), median(cpu));
+    return median(times);
 }
 
 } // namespace
@@ -105,6 +108,7 @@ int main(int argc, char *argv[])
     // A new trial lens: imgA's size, then the predicted fit window's picture
     // (the peripheral fit window's photographs, 3732 x 2532 twips).
     const QSize window(249, 169);
+    double newLens = 0;
     for (const QSize size : {normal, doubled, window, window * 2}) {
         const int percent = size == normal || size == window ? 100 : 200;
         const QString what =
@@ -113,15 +117,20 @@ int main(int argc, char *argv[])
                  : QStringLiteral("the same, the window's picture at %1 %"))
                 .arg(percent);
         SlitLampCamera camera;
-        report(qPrintable(what), runs, [&] {
+        const double taken = report(qPrintable(what), runs, [&] {
             const std::optional<PredictedFit> p = PredictedFit::of(fit);
             p->render(camera, size);
             p->horizontalProfile();
             p->verticalProfile();
         });
+        if (size == window * 2)
+            newLens = taken;
     }
     std::printf("first: the first run in the process; median, least and most of the next %d; "
                 "cpu: their median CPU time\n",
                 runs);
+    std::printf("a new lens in the window's picture at 200 %%: %.2f ms (goal: one 60 Hz frame, "
+                "16.7 ms)\n",
+                newLens);
     return 0;
 }

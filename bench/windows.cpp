@@ -12,7 +12,9 @@
 // later window of the process shares; the following OPENINGS are warm. Prints
 // medians over the processes, of the wall-clock time and, to painted, of the
 // process's CPU time (all its threads): the predicted fit's camera works on
-// every core.
+// every core. Where both are measured, the predicted fit's openings against
+// frmChoose's first, with their goals: they compare on the same machine under
+// the same load, where milliseconds alone do not.
 
 #include "calc/fitting_state.h"
 #include "ui/fitting/frmCentral.h"
@@ -24,6 +26,7 @@
 #include "ui/prediction/predicted_fit_window.h"
 
 #include <QApplication>
+#include <QMap>
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QProcess>
@@ -182,6 +185,7 @@ int main(int argc, char *argv[])
     std::printf("%-14s %12s %12s %12s %12s %10s %10s %10s\n", "window", "cold paint",
                 "cold cycle", "warm paint", "warm cycle", "vs empty", "cold cpu", "warm cpu");
     double emptyWarm = 0;
+    QMap<QString, std::pair<double, double>> paints; // cold, warm
     for (const QString &name : std::as_const(names)) {
         std::vector<double> coldPaint, coldCycle, warmPaint, warmCycle, coldCpu, warmCpu;
         for (int p = 0; p < processes; ++p) {
@@ -207,6 +211,7 @@ int main(int argc, char *argv[])
         }
         if (name == u"empty")
             emptyWarm = median(warmCycle);
+        paints[name] = {median(coldPaint), median(warmPaint)};
         std::printf("%-14s %12.2f %12.2f %12.2f %12.2f %9.1fx %10.2f %10.2f\n",
                     qPrintable(name), median(coldPaint), median(coldCycle), median(warmPaint),
                     median(warmCycle), median(warmCycle) / emptyWarm, median(coldCpu),
@@ -217,5 +222,12 @@ int main(int argc, char *argv[])
                 "closed and deleted; vs empty: warm cycle against the empty window's; cpu: the "
                 "process's CPU time to painted\n",
                 processes, openings);
+    if (paints.contains(QStringLiteral("predictedFit")) && paints.contains(QStringLiteral("frmChoose"))) {
+        const double choose = paints[QStringLiteral("frmChoose")].first;
+        const auto [first, later] = paints[QStringLiteral("predictedFit")];
+        std::printf("predictedFit against frmChoose's first opening (%.2f ms, cold paint): "
+                    "first opening %.2f x (goal 1.2 x), later openings %.2f x (goal 1.0 x)\n",
+                    choose, first / choose, later / choose);
+    }
     return 0;
 }

@@ -1,6 +1,6 @@
 #include "fluorescein/fit_figures.h"
 
-#include "fluorescein/photo_renderer.h"
+#include "fluorescein/slit_lamp_camera.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "fluorescein/fit_pattern.h"
 
-#include "fluorescein/photo_renderer.h"
+#include "fluorescein/slit_lamp_camera.h"
 
 #include <cmath>
 

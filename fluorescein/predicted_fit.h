@@ -7,7 +7,7 @@
 //   K readings, trial lens -> PredictedFit::of -> render, profiles, figures
 
 #include "fluorescein/fit_figures.h"
-#include "fluorescein/photo_renderer.h"
+#include "fluorescein/slit_lamp_camera.h"
 
 #include <optional>
 #include <vector>

@@ -2,7 +2,7 @@
 
 // The six reference photographs: one eye, one camera, six fits.
 
-#include "fluorescein/photo_renderer.h"
+#include "fluorescein/slit_lamp_camera.h"
 
 #include <vector>
 

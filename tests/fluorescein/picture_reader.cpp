@@ -1,6 +1,6 @@
 #include "picture_reader.h"
 
-#include "fluorescein/photo_renderer.h"
+#include "fluorescein/picture_frame.h"
 #include "fluorescein/reference_scenes.h"
 
 #include <algorithm>

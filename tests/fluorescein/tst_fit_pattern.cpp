@@ -1,5 +1,5 @@
 #include "fluorescein/fit_pattern.h"
-#include "fluorescein/photo_renderer.h"
+#include "fluorescein/slit_lamp_camera.h"
 #include "fluorescein/reference_scenes.h"
 
 #include <QTest>

@@ -1,8 +1,12 @@
+#include "fluorescein/bare_eye.h"
 #include "fluorescein/reference_scenes.h"
 
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
+#include <thread>
+#include <vector>
 
 using namespace fluorescein;
 
@@ -15,6 +19,8 @@ private slots:
     void filmBrightness();
     void keptCameraForgetsTheLastLens();
     void preparedEyeIsTheSameEye();
+    void sharedEyeIsAFreshDrawing();
+    void camerasShareOneEye();
     void smallerPictureShowsTheSameField();
 };
 
@@ -100,6 +106,76 @@ void tst_SlitLampCamera::preparedEyeIsTheSameEye()
     SlitLampCamera elsewhere;
     elsewhere.prepare(ReferenceSize);
     QCOMPARE(elsewhere.photograph(TearLayer(toric.fit), size), reference);
+}
+
+// The eye every camera shares is the one a fresh drawing gives, pixel for
+// pixel: its light, what it reflects, the grain, the haze along its rows and
+// its photograph.
+void tst_SlitLampCamera::sharedEyeIsAFreshDrawing()
+{
+    const Scene ideal = Reference(QStringLiteral("ideal_fit"));
+    const QSize size(249, 169);
+    // The second camera starts from the eye the first drew, and photographs it.
+    SlitLampCamera drew;
+    drew.photograph(TearLayer(ideal.fit), size);
+    SlitLampCamera shares;
+    shares.photograph(TearLayer(ideal.fit), size);
+    // Held by the cameras, so found without drawing.
+    const std::shared_ptr<const BareEye> shared = SharedBareEye(size, [] { return nullptr; });
+    QVERIFY(shared);
+    const std::shared_ptr<const BareEye> fresh = DrawnBareEye(size);
+    QVERIFY(fresh != shared);
+    const auto same = [](const Canvas &a, const Canvas &b) {
+        return a.width == b.width && a.height == b.height
+               && std::equal(a.values, a.values + a.count(), b.values);
+    };
+    QVERIFY(same(shared->bare, fresh->bare));
+    QVERIFY(same(shared->eye, fresh->eye));
+    QVERIFY(same(shared->grain, fresh->grain));
+    QVERIFY(same(shared->rows, fresh->rows));
+    QCOMPARE(shared->image, fresh->image);
+}
+
+// Cameras taking a size at once, and one after another, share one eye: it is
+// drawn once, and each photographs its own lens over it as if it had drawn it.
+void tst_SlitLampCamera::camerasShareOneEye()
+{
+    const std::vector<Scene> scenes = ReferenceScenes();
+    // A size no other test takes, so that this test draws its eye.
+    const QSize size(241, 163);
+    std::vector<QImage> alone;
+    for (const Scene &scene : scenes)
+        alone.push_back(SlitLampCamera().photograph(TearLayer(scene.fit), size));
+    const int drawn = BareEyesDrawn();
+
+    std::vector<QImage> together(scenes.size());
+    {
+        std::vector<std::thread> threads;
+        for (std::size_t i = 0; i < scenes.size(); ++i) {
+            threads.emplace_back([&, i] {
+                SlitLampCamera camera;
+                camera.prepare(size);
+                together[i] = camera.photograph(TearLayer(scenes[i].fit), size);
+            });
+        }
+        for (std::thread &thread : threads)
+            thread.join();
+    }
+    for (std::size_t i = 0; i < scenes.size(); ++i)
+        QCOMPARE(together[i], alone[i]);
+    // Within the budget the eye outlives its cameras for the next window.
+    QCOMPARE(BareEyesDrawn(), drawn);
+
+    // Two sizes at once (a window's full and compact picture) each draw once.
+    const QSize compact = size * 2 / 3;
+    SlitLampCamera full;
+    SlitLampCamera small;
+    full.prepare(size);
+    small.prepare(compact);
+    QCOMPARE(full.photograph(TearLayer(scenes[0].fit), size), alone[0]);
+    small.photograph(TearLayer(scenes[0].fit), compact);
+    SlitLampCamera().photograph(TearLayer(scenes[1].fit), compact);
+    QCOMPARE(BareEyesDrawn(), drawn + 1);
 }
 
 // Any size shows the whole field of the reference photograph, stretched: the

@@ -36,6 +36,6 @@ private:
     QSize pixelsAt(qreal ratio) const;
 
     std::optional<fluorescein::PredictedFit> m_prediction;
-    fluorescein::SlitLampCamera m_camera; // kept: it holds the eye for the next trial lens
+    fluorescein::SlitLampCamera m_camera; // kept: the next trial lens costs only its pixels
     QImage m_rendered;
 };

@@ -4,7 +4,11 @@
 // under cobalt-blue light through a yellow barrier filter: fluorescein glowing
 // in the tears over a dark eye. Every photograph comes from the same eye and
 // the same camera; only the fit differs.
+//
+//   the bare eye (eye.h) -> the lens over it -> soft focus and haze
+//   (blur_filters.h) -> the sensor's curve and grain -> the photograph
 
+#include "fluorescein/picture_frame.h"
 #include "fluorescein/tear_layer.h"
 
 #include <QImage>
@@ -21,12 +25,9 @@ struct Scene
     FitModel fit;
 };
 
-// The size of the reference photographs, at which the camera takes in
-// ReferencePixelsPerMm; another size shows the same field, stretched to fill it.
-inline constexpr QSize ReferenceSize(672, 448);
-inline constexpr double ReferencePixelsPerMm = 34;
-
 class BandWorkers;
+struct BareEye;
+struct Darkroom;
 
 class SlitLampCamera
 {
@@ -36,32 +37,32 @@ public:
     SlitLampCamera(const SlitLampCamera &) = delete;
     SlitLampCamera &operator=(const SlitLampCamera &) = delete;
 
-    // The photograph of the fit that the tears come from. The camera keeps what
-    // does not depend on the fit (the eye, its lids, the light, the grain) for
-    // the last size it took: another photograph of that size costs only the lens.
+    // The photograph of the fit that the tears come from. What does not depend
+    // on the fit (the eye, its lids, the light, the grain) is drawn once per
+    // size and shared by every camera (bare_eye.h); a camera keeps its last
+    // photograph, so another of that size costs only the lenses' pixels.
     QImage photograph(const TearLayer &tears, QSize size);
 
     // Starts taking in what does not depend on the fit for photographs of this
-    // size, on other threads, while the caller does other work; the next
-    // photograph of that size waits for it. Another size given before then
-    // drops it.
+    // size, on other threads, while the caller does other work (drawing the
+    // bare eye if no camera has it); the next photograph of that size waits
+    // for it. Another size given before then drops it.
     void prepare(QSize size);
 
 private:
-    struct Backdrop;
     struct Preparation;
-    // The backdrop being prepared, if any, else the one of the last size taken.
-    Backdrop &backdropFor(QSize size);
+    // The darkroom being prepared, if any, else the one of the last size taken.
+    Darkroom &darkroomFor(QSize size);
 
     // Destroyed last: the others work on its threads.
     std::unique_ptr<BandWorkers> m_workers;
-    std::unique_ptr<Backdrop> m_backdrop;
+    std::unique_ptr<Darkroom> m_darkroom;
     std::unique_ptr<Preparation> m_preparation;
 };
 
-// Where a point of the eye, in mm from its corneal apex, lies in a picture of
-// this size, in pixels from its top left corner.
-QPointF PictureAt(QPointF fromApex, QSize size);
+// The bare eye of this size and its photograph, drawn afresh as a camera
+// draws it before sharing it.
+std::shared_ptr<const BareEye> DrawnBareEye(QSize size);
 
 // One photograph with a camera of its own.
 QImage RenderPhoto(const Scene &scene, QSize size = ReferenceSize);
