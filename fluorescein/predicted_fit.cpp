@@ -107,15 +107,27 @@ std::optional<std::pair<int, int>> IdealRun(int start, int least, int most,
 std::vector<IdealLens> IdealLenses(TrialFit fit, double first, double step, int steps)
 {
     const int standard = 2;
-    // Each base curve judged with Standard: the grade moves the edge alone.
-    const auto centre = [&](int i) {
+    // Each lens tried settles on the cornea; a base curve's Standard lens is
+    // judged for its centre and again for its edge, so both names are kept.
+    std::map<std::pair<int, int>, std::optional<FitPattern>> tried;
+    const auto pattern = [&](int i, int grade) -> const std::optional<FitPattern> & {
+        const auto found = tried.find({i, grade});
+        if (found != tried.end())
+            return found->second;
         TrialFit lens = fit;
         lens.baseCurve = first + i * step;
-        lens.edgeLiftIndex = standard;
-        const std::optional<PredictedFit> prediction = PredictedFit::of(lens);
-        if (!prediction)
+        lens.edgeLiftIndex = grade;
+        std::optional<FitPattern> named;
+        if (const std::optional<PredictedFit> prediction = PredictedFit::of(lens))
+            named = NameFitPattern(prediction->figures());
+        return tried[{i, grade}] = named;
+    };
+    // Each base curve judged with Standard: the grade moves the edge alone.
+    const auto centre = [&](int i) {
+        const std::optional<FitPattern> &named = pattern(i, standard);
+        if (!named)
             return 0 < i ? -1 : 1;
-        switch (NameFitPattern(prediction->figures()).central) {
+        switch (named->central) {
         case CentralPattern::Ideal:
             return 0;
         case CentralPattern::Flat:
@@ -132,11 +144,9 @@ std::vector<IdealLens> IdealLenses(TrialFit fit, double first, double step, int 
         return lenses;
     for (int i = curves->first; i <= curves->second; ++i) {
         IdealLens lens{first + i * step, {}};
+        // Every grade places where Standard did: the grade is no limit of the model.
         const auto edge = [&](int grade) {
-            TrialFit trial = fit;
-            trial.baseCurve = lens.baseCurve;
-            trial.edgeLiftIndex = grade;
-            switch (NameFitPattern(PredictedFit::of(trial)->figures()).peripheral) {
+            switch (pattern(i, grade)->peripheral) {
             case PeripheralPattern::Ideal:
                 return 0;
             case PeripheralPattern::Tight:

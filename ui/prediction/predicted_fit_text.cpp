@@ -183,7 +183,8 @@ QString ExpectedLensesText(const fluorescein::TrialFit &fit)
 {
     // Each lens tried settles on the cornea, some 20 ms in all, and a new
     // trial lens or a window opened again on the same cornea changes nothing
-    // of it: the last cornea's line is kept (the windows' thread alone asks).
+    // of it: the last cornea's line is kept (one window asks at a time, and
+    // waits for the answer).
     static std::optional<fluorescein::TrialFit> lastCornea;
     static QString lastText;
     const auto sameCornea = [&fit](const fluorescein::TrialFit &other) {

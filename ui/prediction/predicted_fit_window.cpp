@@ -111,6 +111,15 @@ PredictedFitWindow::PredictedFitWindow(const PredictionInput &input, const Fitti
     m_picture->setObjectName(QStringLiteral("picture"));
     // The eye first, on other threads, while the rest of the window is built.
     m_picture->prepare();
+    // The lenses the model expects on this cornea settle lenses of their own:
+    // begun on another core too, and kept by ExpectedLensesText for refresh()
+    // to take (one asks at a time: refresh() waits for this one first).
+    if (const auto fit = FitToPredict(input); std::holds_alternative<TrialFit>(fit)) {
+        TrialFit onThisCornea = std::get<TrialFit>(fit);
+        onThisCornea.steepMeridian = m_steepMeridian;
+        m_expecting = std::async(std::launch::async,
+                                 [onThisCornea] { ExpectedLensesText(onThisCornea); });
+    }
     m_problem->setObjectName(QStringLiteral("problem"));
     m_problem->setAlignment(Qt::AlignCenter);
     m_problem->setFrameShape(QFrame::StyledPanel);
@@ -290,6 +299,8 @@ void PredictedFitWindow::refresh()
         TrialFit onThisCornea = *trialFit;
         onThisCornea.steepMeridian = m_steepMeridian;
         prediction = PredictedFit::of(onThisCornea);
+        if (m_expecting.valid())
+            m_expecting.get();
         if (prediction)
             expected = ExpectedLensesText(onThisCornea);
         if (!prediction)

@@ -20,6 +20,7 @@
 #include <QWidget>
 
 #include <array>
+#include <future>
 #include <optional>
 #include <vector>
 
@@ -83,6 +84,7 @@ private:
     PredictionInput m_input;
     fluorescein::SteepMeridian m_steepMeridian = fluorescein::SteepMeridian::Vertical;
     bool m_refreshPending = false;
+    std::future<void> m_expecting; // the lenses the model expects, begun while building
     PredictedPicture *m_picture;
     QLabel *m_problem;
     QStackedLayout *m_pictureOrProblem;
