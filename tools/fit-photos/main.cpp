@@ -5,18 +5,18 @@
 // Usage: fit-photos <output folder> [contact-sheet.png [grades-sheet.png]]
 
 #include "calc/base_curve.h"
+#include "calc/fitting_state.h"
 #include "calc/numeric_fields.h"
 #include "fluorescein/fit_figures.h"
 #include "fluorescein/fit_pattern.h"
 #include "fluorescein/predicted_fit.h"
 #include "fluorescein/reference_scenes.h"
+#include "tools/contact_sheet.h"
 
 #include <QDir>
-#include <QFont>
 #include <QGuiApplication>
 #include <QImageWriter>
 #include <QLineF>
-#include <QPainter>
 
 #include <array>
 #include <cmath>
@@ -51,30 +51,10 @@ bool writeJpeg(const QImage &photo, const QString &path)
 // Read back from the files, so the sheet shows what is shipped.
 QImage contactSheet(const QStringList &paths, const QStringList &names)
 {
-    const QSize cell(320, 213);
-    const int margin = 12;
-    const int label = 26;
-    const int columns = 3;
-    const int rows = int((paths.size() + columns - 1) / columns);
-    QImage sheet(columns * (cell.width() + margin) + margin,
-                 rows * (cell.height() + label + margin) + margin, QImage::Format_RGB32);
-    sheet.fill(Qt::white);
-
-    QPainter painter(&sheet);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPixelSize(15);
-    painter.setFont(font);
-    for (int i = 0; i < paths.size(); ++i) {
-        const int x = margin + (i % columns) * (cell.width() + margin);
-        const int y = margin + (i / columns) * (cell.height() + label + margin);
-        painter.drawImage(QRect(QPoint(x, y), cell), QImage(paths[i]));
-        painter.setPen(QColor(30, 30, 30));
-        painter.drawText(QRect(x, y + cell.height(), cell.width(), label), Qt::AlignCenter,
-                         names[i]);
-    }
-    return sheet;
+    ContactSheet sheet(int(paths.size()), 3, {26, 15, QColor(30, 30, 30)});
+    for (int i = 0; i < paths.size(); ++i)
+        sheet.add(QImage(paths[i]), names[i]);
+    return sheet.image();
 }
 
 // The guide's first lens on the average eye with each grade, rendered, beside
@@ -82,47 +62,25 @@ QImage contactSheet(const QStringList &paths, const QStringList &names)
 // band and the name it is read as.
 QImage gradesSheet(const QDir &photos)
 {
-    const QSize cell(320, 213);
-    const int margin = 12;
-    const int label = 26;
-    const int columns = 4;
-    QImage sheet(columns * (cell.width() + margin) + margin, 2 * (cell.height() + label + margin) + margin,
-                 QImage::Format_RGB32);
-    sheet.fill(Qt::white);
-    QPainter painter(&sheet);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPixelSize(14);
-    painter.setFont(font);
-    int at = 0;
-    const auto put = [&](const QImage &picture, const QString &text) {
-        const int x = margin + (at % columns) * (cell.width() + margin);
-        const int y = margin + (at / columns) * (cell.height() + label + margin);
-        painter.drawImage(QRect(QPoint(x, y), cell), picture);
-        painter.setPen(QColor(30, 30, 30));
-        painter.drawText(QRect(x, y + cell.height(), cell.width(), label), Qt::AlignCenter, text);
-        ++at;
-    };
-    const std::array<const char *, 5> grades{"Flat 2.0", "(Std) Flat 1.0", "Standard",
-                                             "(Std) Steep -0.5", "Steep -1.0"};
+    ContactSheet sheet(8, 4, {26, 14, QColor(30, 30, 30)});
     SlitLampCamera camera;
-    for (std::size_t i = 0; i < grades.size(); ++i) {
+    for (std::size_t i = 0; i < EdgeLiftScale.size(); ++i) {
         FitModel model = ReferenceScenes().front().fit;
         model.lens.edgeLift = Assumed.edgeLift[i];
         const TearLayer tears(model);
         const FitFigures figures = MeasureFit(tears);
-        put(camera.photograph(tears, ReferenceSize),
-            QStringLiteral("%1: band %2 mm, %3")
-                .arg(QLatin1String(grades[i]))
-                .arg(SideMean(figures.edgeBand), 0, 'f', 2)
-                .arg(QLatin1String(PatternName(NameFitPattern(figures).peripheral))));
+        sheet.add(camera.photograph(tears, ReferenceSize),
+                  QStringLiteral("%1: band %2 mm, %3")
+                      .arg(QString::fromUtf16(EdgeLiftScale[i]))
+                      .arg(SideMean(figures.edgeBand), 0, 'f', 2)
+                      .arg(QLatin1String(PatternName(NameFitPattern(figures).peripheral))));
     }
     for (const char *name : {"peripheral_tight", "ideal_fit", "peripheral_loose"}) {
         const QString file = QLatin1String(name) + QStringLiteral(".jpg");
-        put(QImage(photos.filePath(file)), QStringLiteral("photograph ") + QLatin1String(name));
+        sheet.add(QImage(photos.filePath(file)),
+                  QStringLiteral("photograph ") + QLatin1String(name));
     }
-    return sheet;
+    return sheet.image();
 }
 
 // The same quantities as a practitioner sees them, on the green of the written
@@ -299,17 +257,16 @@ void printGrades()
     std::printf("\n| Grade | Edge lift mm | Edge clearance µm | Edge band mm, left | Named "
                 "| Spherical lens on K: lift mm | Its clearance µm | Its band mm |\n"
                 "|---|---:|---:|---:|---|---:|---:|---:|\n");
-    const std::array<const char *, 5> names{"Flat 2.0", "(Std) Flat 1.0", "Standard",
-                                            "(Std) Steep -0.5", "Steep -1.0"};
     const std::array<double, 5> before{0.18, 0.14, 0.10, 0.08, 0.06};
-    for (std::size_t i = 0; i < names.size(); ++i) {
+    for (std::size_t i = 0; i < EdgeLiftScale.size(); ++i) {
         FitModel model = ReferenceScenes().front().fit;
         model.lens.edgeLift = Assumed.edgeLift[i];
         const FitFigures figures = MeasureFit(TearLayer(model));
         FitModel sphere = model;
         sphere.lens = {7.80, 9.60, 8.00, before[i], 0};
         const FitFigures spherical = MeasureFit(TearLayer(sphere));
-        std::printf("| %s | %.2f | %.0f | %.2f | %s | %.2f | %.0f | %.2f |\n", names[i],
+        std::printf("| %s | %.2f | %.0f | %.2f | %s | %.2f | %.0f | %.2f |\n",
+                    qPrintable(QString::fromUtf16(EdgeLiftScale[i])),
                     Assumed.edgeLift[i], figures.edgeClearance[Left], figures.edgeBand[Left],
                     PatternName(NameFitPattern(figures).peripheral), before[i],
                     spherical.edgeClearance[Left], spherical.edgeBand[Left]);

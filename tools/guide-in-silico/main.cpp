@@ -7,6 +7,7 @@
 
 #include "fluorescein/predicted_fit.h"
 #include "fluorescein/reference_scenes.h"
+#include "tools/contact_sheet.h"
 
 #include <QFont>
 #include <QGuiApplication>
@@ -277,31 +278,12 @@ std::vector<Borderline> BorderlineLenses(const std::vector<GuideRun> &runs, std:
 
 QImage BorderlineSheet(const std::vector<Borderline> &lenses)
 {
-    const QSize cell(320, 213);
-    const int margin = 12;
-    const int label = 36;
-    const int columns = 3;
-    const int rows = int((lenses.size() + columns - 1) / columns);
-    QImage sheet(columns * (cell.width() + margin) + margin,
-                 rows * (cell.height() + label + margin) + margin, QImage::Format_RGB32);
-    sheet.fill(Qt::white);
-    QPainter painter(&sheet);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPixelSize(12);
-    painter.setFont(font);
+    ContactSheet sheet(int(lenses.size()), 3,
+                       {36, 12, Qt::black, Qt::AlignCenter | Qt::TextWordWrap});
     SlitLampCamera camera;
-    for (std::size_t i = 0; i < lenses.size(); ++i) {
-        const int x = margin + int(i % columns) * (cell.width() + margin);
-        const int y = margin + int(i / columns) * (cell.height() + label + margin);
-        painter.drawImage(QRect(QPoint(x, y), cell),
-                          PredictedFit::of(lenses[i].fit)->render(camera, ReferenceSize));
-        painter.setPen(Qt::black);
-        painter.drawText(QRect(x, y + cell.height(), cell.width(), label),
-                         Qt::AlignCenter | Qt::TextWordWrap, lenses[i].text);
-    }
-    return sheet;
+    for (const Borderline &lens : lenses)
+        sheet.add(PredictedFit::of(lens.fit)->render(camera, ReferenceSize), lens.text);
+    return sheet.image();
 }
 
 } // namespace
