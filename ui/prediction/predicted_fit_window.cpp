@@ -403,6 +403,12 @@ void PredictedFitWindow::place(QPoint preferred, const QRect &screen, QSize fram
                           sizeIn(Arrangement::Compact) + frameGrowth, preferred,
                           WindowsAroundOf(this), screen);
     arrange(placement.arrangement);
+    // Wrapped text learns its width at the first pass and its height at the
+    // next, which the layouts inside post: the window is placed at the size
+    // it keeps. A second resize just after the move can reach the window
+    // manager first and put the window back where it was.
+    layout()->activate();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     layout()->activate();
     m_placedSize = size();
     setGeometry(QRect(placement.frame + clientOffset, size()));
