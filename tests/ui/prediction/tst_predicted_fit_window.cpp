@@ -350,9 +350,11 @@ void tst_PredictedFitWindow::saysWhatIsMissingOrOutOfRange_data()
         return input;
     };
     QTest::newRow("diameter of two points")
-        << diameter("9.6.0") << QStringList{"Diam holds no number: \"\u20689.6.0\u2069\"."} << "en_US";
+        << diameter("9.6.0") << QStringList{"Diam holds no number: \"\u20689.6.0\u2069\"."}
+        << "en_US";
     QTest::newRow("diameter beyond a double")
-        << diameter("1E999") << QStringList{"Diam holds no number: \"\u20681E999\u2069\"."} << "en_US";
+        << diameter("1E999") << QStringList{"Diam holds no number: \"\u20681E999\u2069\"."}
+        << "en_US";
     QTest::newRow("a long text is cut short")
         << diameter("123456789012345")
         << QStringList{"Diam holds no number: \"\u2068123456789012\u2026\u2069\"."} << "en_US";
@@ -366,16 +368,18 @@ void tst_PredictedFitWindow::saysWhatIsMissingOrOutOfRange_data()
     PredictionInput commaUnderPoint = complete();
     commaUnderPoint.baseCurve = {std::nullopt, false, "nan"};
     QTest::newRow("not a number") << commaUnderPoint
-                                  << QStringList{"B.C. holds no number: \"\u2068nan\u2069\"."} << "en_US";
+                                  << QStringList{"B.C. holds no number: \"\u2068nan\u2069\"."}
+                                  << "en_US";
 
     // Typed direction marks stay inside the quotes: an override ends with
     // them, and a closing isolate typed to escape them is dropped.
     QTest::newRow("a right-to-left override typed")
-        << diameter("\u202E8.7") << QStringList{"Diam holds no number: \"\u2068\u202E8.7\u2069\"."}
-        << "en_US";
+        << diameter("\u202E8.7")
+        << QStringList{"Diam holds no number: \"\u2068\u202E8.7\u2069\"."} << "en_US";
     QTest::newRow("an isolate typed, closed and not")
         << diameter("\u2067a\u2069\u2069\u202Eb\u2066")
-        << QStringList{"Diam holds no number: \"\u2068\u2067a\u2069\u202Eb\u2066\u2069\u2069\"."}
+        << QStringList{"Diam holds no number: "
+                       "\"\u2068\u2067a\u2069\u202Eb\u2066\u2069\u2069\"."}
         << "en_US";
 
     PredictionInput offScale = complete();

@@ -79,8 +79,8 @@ public:
         QProcess process;
         process.setProcessChannelMode(QProcess::MergedChannels);
         process.start(tool, QStringList{QStringLiteral("-h"), m_socket} + arguments);
-        const bool ok = process.waitForFinished(30000) && process.exitStatus() == QProcess::NormalExit
-                        && process.exitCode() == 0;
+        const bool ok = process.waitForFinished(30000)
+                        && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
         m_lastError = QString::fromLocal8Bit(process.readAll()).trimmed();
         return ok;
     }
@@ -120,10 +120,11 @@ private:
         const QString files = root.filePath(QStringLiteral("cups-files.conf"));
         const QString server = root.filePath(QStringLiteral("cupsd.conf"));
         const bool written =
-            write(files, QStringLiteral("ServerRoot %1\nRequestRoot %1/spool\nTempDir %1/spool/tmp\n"
-                                        "CacheDir %1/cache\nStateDir %1/state\n"
-                                        "ServerBin /usr/lib/cups\nDataDir /usr/share/cups\n"
-                                        "ErrorLog %1/log/error_log\nAccessLog %1/log/access_log\n"
+            write(files, QStringLiteral("ServerRoot %1\nRequestRoot %1/spool\n"
+                                        "TempDir %1/spool/tmp\nCacheDir %1/cache\n"
+                                        "StateDir %1/state\nServerBin /usr/lib/cups\n"
+                                        "DataDir /usr/share/cups\nErrorLog %1/log/error_log\n"
+                                        "AccessLog %1/log/access_log\n"
                                         "PageLog %1/log/page_log\nSandboxing Relaxed\n")
                              .arg(root.path()))
             && write(server, QStringLiteral("Listen %1\nLogLevel debug\nWebInterface No\n"

@@ -253,7 +253,8 @@ QString missingFromPrintedPage(const QString &pdf)
     const QString flat = QString(page).replace(u'\n', u' ');
     QStringList missing;
     QStringList expected = {QStringLiteral("Record of a lens fitting"),
-                            QStringLiteral("Zarnu Fitting Guide ") + QLatin1String(ApplicationVersion),
+                            QStringLiteral("Zarnu Fitting Guide ")
+                                + QLatin1String(ApplicationVersion),
                             QLocale().toString(QDate::currentDate(), QLocale::LongFormat),
                             QStringLiteral("Patient's name"),
                             QStringLiteral("Lens to order"),
@@ -263,7 +264,8 @@ QString missingFromPrintedPage(const QString &pdf)
                             QStringLiteral("Edge lift (Std) Flat 1.0"),
                             QStringLiteral("Practitioner's signature")};
     // Every step of the record, each possibly wrapped onto a second line.
-    expected += WholeFittingRecord(QStringLiteral(".")).split(u'\n', Qt::SkipEmptyParts).mid(0, 17);
+    expected +=
+        WholeFittingRecord(QStringLiteral(".")).split(u'\n', Qt::SkipEmptyParts).mid(0, 17);
     for (const QString &text : std::as_const(expected)) {
         if (!flat.contains(text))
             missing << text;
