@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "tests/ui/record/tmpfs.h"
+
 #include <unistd.h>
 
 class PrintServer
@@ -26,8 +28,6 @@ public:
     {
         stop();
         QFile::remove(backendConfig());
-        if (!m_spoolMount.isEmpty())
-            QProcess::execute(QStringLiteral("umount"), {m_spoolMount});
     }
 
     // Why no server can run here; empty when one can.
@@ -47,8 +47,8 @@ public:
     QString queue() const { return m_queue; }
     QString printedFolder() const { return m_folder.filePath(QStringLiteral("printed")); }
     QString spool() const { return m_folder.filePath(QStringLiteral("spool")); }
-    // A tmpfs under the spool, where one may be mounted, so that it can be filled.
-    bool spoolFillable() const { return !m_spoolMount.isEmpty(); }
+    // A tmpfs under the spool where one may be mounted, so that it can be filled.
+    Tmpfs &spoolDisk() { return m_spoolDisk; }
 
     // Starts cupsd where it is not running, with the queue enabled and
     // accepting jobs; false with the reason in `why`.
@@ -111,11 +111,8 @@ private:
                                                | QFile::ReadOther | QFile::ExeOther);
         for (const char *folder : {"spool", "cache", "state", "log", "printed"})
             root.mkpath(QLatin1String(folder));
-        if (m_spoolMount.isEmpty()
-            && QProcess::execute(QStringLiteral("mount"),
-                                 {"-t", "tmpfs", "-o", "size=4m", "zarnu-spool", spool()})
-                   == 0)
-            m_spoolMount = spool();
+        if (!m_spoolDisk.mounted())
+            m_spoolDisk.mount(spool(), QStringLiteral("4m"));
         root.mkpath(QStringLiteral("spool/tmp"));
         const QString files = root.filePath(QStringLiteral("cups-files.conf"));
         const QString server = root.filePath(QStringLiteral("cupsd.conf"));
@@ -168,7 +165,7 @@ private:
     QTemporaryDir m_folder;
     QString m_socket;
     QString m_queue;
-    QString m_spoolMount;
+    Tmpfs m_spoolDisk; // unmounted once cupsd has stopped
     QProcess m_cupsd;
     QString m_lastError;
 };

@@ -799,29 +799,15 @@ void tst_RecordMenu::printThatFails()
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     QString pdf = folder.filePath(QStringLiteral("record.pdf"));
-    // Unmounted before the folder goes.
-    struct Mounted
-    {
-        QString path;
-        ~Mounted()
-        {
-            if (!path.isEmpty())
-                QProcess::execute(QStringLiteral("umount"), {path});
-        }
-    } mounted;
+    Tmpfs disk; // unmounted before the folder goes
     Handle socket;
     Handle terminal;
     Handle filler;
     std::atomic<bool> readerNeeded = false;
     std::jthread reader;
     if (target == u"tmpfs") {
-        QProcess mount;
-        mount.start(QStringLiteral("mount"), {"-t", "tmpfs", "-o", "size=8k", "zarnu-full",
-                                              folder.path()});
-        if (!mount.waitForFinished() || mount.exitStatus() != QProcess::NormalExit
-            || mount.exitCode() != 0)
+        if (!disk.mount(folder.path(), QStringLiteral("8k")))
             QSKIP("no tmpfs may be mounted here; the /dev/full row prints to a full device");
-        mounted.path = folder.path();
         if (!older.isEmpty()) {
             QFile file(pdf);
             QVERIFY(file.open(QIODevice::WriteOnly) && file.write(older) == older.size());
@@ -946,41 +932,18 @@ void tst_RecordMenu::printOnAQueue()
 
     // A tmpfs filled to the last byte, where the test may mount one.
     QTemporaryDir fullFolder;
-    struct Filled
-    {
-        QString mount;
-        QString filler;
-        ~Filled()
-        {
-            if (!filler.isEmpty())
-                QFile::remove(filler);
-            if (!mount.isEmpty())
-                QProcess::execute(QStringLiteral("umount"), {mount});
-        }
-    } filled;
-    const auto fill = [&filled](const QString &folder) {
-        filled.filler = folder + QStringLiteral("/filler");
-        QFile filler(filled.filler);
-        if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-            return false;
-        const QByteArray block(4096, 'x');
-        while (filler.write(block) > 0) {
-        }
-        return true;
-    };
+    Tmpfs fullDisk;
+    const auto emptySpool = qScopeGuard([&server] { server.spoolDisk().unfill(); });
     const QByteArray temporaryBefore = qgetenv("TMPDIR");
     const auto restoreTemporary = qScopeGuard([&temporaryBefore] {
         qputenv("TMPDIR", temporaryBefore);
     });
     if (meanwhile == u"full temporary folder") {
-        if (QProcess::execute(QStringLiteral("mount"), {"-t", "tmpfs", "-o", "size=8k",
-                                                        "zarnu-full", fullFolder.path()})
-            != 0)
+        if (!fullDisk.mount(fullFolder.path(), QStringLiteral("8k")))
             QSKIP("no tmpfs may be mounted here");
-        filled.mount = fullFolder.path();
-        QVERIFY(fill(fullFolder.path()));
+        QVERIFY(fullDisk.fill());
         qputenv("TMPDIR", QFile::encodeName(fullFolder.path()));
-    } else if (meanwhile == u"full spool" && !server.spoolFillable()) {
+    } else if (meanwhile == u"full spool" && !server.spoolDisk().mounted()) {
         QSKIP("no tmpfs may be mounted for the spool here");
     }
 
@@ -1013,7 +976,7 @@ void tst_RecordMenu::printOnAQueue()
         else if (meanwhile == u"stop")
             server.stop();
         else if (meanwhile == u"full spool")
-            QVERIFY(fill(server.spool()));
+            QVERIFY(server.spoolDisk().fill());
         QMetaObject::invokeMethod(dialog, "accept");
     });
     if (!printed)
