@@ -16,7 +16,7 @@
 // frmChoose's first, with their goals: they compare on the same machine under
 // the same load, where milliseconds alone do not.
 
-#include "calc/fitting_state.h"
+#include "guide/fitting_session.h"
 #include "ui/fitting/frmCentral.h"
 #include "ui/fitting/frmChoose.h"
 #include "ui/fitting/frmChoose2.h"
@@ -94,7 +94,7 @@ PredictionInput typicalInput()
 QWidget *build(const QString &name, WindowFlow &flow, QWidget *owner)
 {
     if (name == u"predictedFit") {
-        auto *window = new PredictedFitWindow(typicalInput(), flow.record(), owner);
+        auto *window = new PredictedFitWindow(typicalInput(), flow.session().record(), owner);
         window->showBesideOwner();
         return window;
     }
@@ -121,12 +121,11 @@ QWidget *build(const QString &name, WindowFlow &flow, QWidget *owner)
 int measure(int argc, char *argv[], const QString &name, int openings)
 {
     QApplication app(argc, argv);
-    FittingState state;
-    state.BaseCurve = FittingValue::fromText(QStringLiteral("7.50"));
-    state.Diameter = FittingValue::fromText(QStringLiteral("9.6"));
-    state.Power = FittingValue::fromText(QStringLiteral("-3.00"));
-    state.EdgeLiftIndex = 2;
-    WindowFlow flow(state);
+    FittingSession session({.Diameter = FittingValue::fromText(QStringLiteral("9.6")),
+                            .Power = FittingValue::fromText(QStringLiteral("-3.00")),
+                            .BaseCurve = FittingValue::fromText(QStringLiteral("7.50")),
+                            .EdgeLiftIndex = 2});
+    WindowFlow flow(session);
     ExposeWatch watch;
     app.installEventFilter(&watch);
     QWidget owner;

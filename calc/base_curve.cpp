@@ -11,7 +11,7 @@ constexpr double Steepening = 0.2;
 } // namespace
 
 std::optional<InputError> KReadingToRadius(QString &reading, const QString &emptyMessage,
-                                           const QString &notNumericMessage, const QString &field)
+                                           const QString &notNumericMessage, InputField field)
 {
     if (IsEmptyText(reading))
         return InputError{600, emptyMessage, field};
@@ -29,11 +29,11 @@ Checked<double> InitialBaseCurve(QString &flatK, QString &steepK)
 {
     if (auto error = KReadingToRadius(flatK, QStringLiteral("Specify the flat K"),
                                       QStringLiteral("The flat K is not numeric"),
-                                      QStringLiteral("txtBC(0)")))
+                                      InputField::FlatK))
         return *error;
     if (auto error = KReadingToRadius(steepK, QStringLiteral("Specify the base curve"),
                                       QStringLiteral("The base curve is not numeric"),
-                                      QStringLiteral("txtBC(1)")))
+                                      InputField::SteepK))
         return *error;
 
     // Read again: a converted reading enters as its two-decimal radius.
@@ -45,6 +45,6 @@ Checked<double> InitialBaseCurve(QString &flatK, QString &steepK)
     if (!std::isfinite(proposal))
         return InputError{NotACheck,
                           QStringLiteral("The K readings are too large to calculate a base curve."),
-                          QString()};
+                          InputField::None};
     return RoundToPlaces(proposal, 1);
 }

@@ -7,7 +7,7 @@ namespace {
 InputError consultDistributor(int number)
 {
     return {number, QStringLiteral("Consult your authorised Zarnu distributor"),
-            QStringLiteral("txtOR")};
+            InputField::OverRefraction};
 }
 
 } // namespace
@@ -79,11 +79,11 @@ Checked<double> ApplyOverRefraction(const QString &overRefraction, FittingState 
 {
     if (IsEmptyText(overRefraction))
         return InputError{620, QStringLiteral("Enter an over-refraction or 0 if there is none"),
-                          QStringLiteral("txtOR")};
+                          InputField::OverRefraction};
     const std::optional<double> OR = ParseNumber(overRefraction);
     if (!OR)
         return InputError{621, QStringLiteral("The over-refraction is not numeric"),
-                          QStringLiteral("txtOR")};
+                          InputField::OverRefraction};
 
     const Checked<double> comp = VertexCompensation(*OR);
     if (!comp.ok())
@@ -94,7 +94,7 @@ Checked<double> ApplyOverRefraction(const QString &overRefraction, FittingState 
         return InputError{NotACheck,
                           QStringLiteral("The trial lens power can no longer be read as a number. "
                                          "Enter the trial lens again in the central fit window."),
-                          QString()};
+                          InputField::None};
 
     const double P = (*OR + *power) + comp.value();
     const double result = RoundToLensStep(P);

@@ -61,20 +61,12 @@ std::optional<QString> EdgeLiftName(double index)
 
 std::optional<double> EdgeLiftIndexOfChoice(const QString &choice)
 {
-    if (choice == u"(Std) Steep -0.5")
-        return 3;
-    if (choice == u"Standard")
-        return 2;
-    if (choice == u"(Std) Flat 1.0")
-        return 1;
+    for (const int index : OfferedEdgeLifts) {
+        if (choice == EdgeLiftName(index))
+            return index;
+    }
     return std::nullopt;
 }
-
-namespace {
-
-constexpr double BaseCurveStep = 0.10;
-
-} // namespace
 
 void StepBaseCurveSteeper(FittingState &state)
 {

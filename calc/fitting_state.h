@@ -52,17 +52,19 @@ inline constexpr std::array<const char16_t *, 5> EdgeLiftScale = {
 // The grade name at a whole index within the scale; nothing for any other index.
 std::optional<QString> EdgeLiftName(double index);
 
-// The grades that the central fit window offers, in the order of its list.
-inline constexpr std::array<const char16_t *, 3> OfferedEdgeLifts = {
-    u"(Std) Flat 1.0", u"Standard", u"(Std) Steep -0.5",
-};
+// The grades that the central fit window offers, in the order of its list:
+// "(Std) Flat 1.0", "Standard" and "(Std) Steep -0.5".
+inline constexpr std::array<int, 3> OfferedEdgeLifts = {1, 2, 3};
 
 // The scale position of a grade chosen in the central fit window; nothing for
 // any other text, which leaves the index as it was.
 std::optional<double> EdgeLiftIndexOfChoice(const QString &choice);
 
-// One base curve step of 0.10 mm, on the value as it stands and unrounded.
-// Both leave a value that cannot be read as a number unchanged.
+// The base curve step of the trial lenses, mm.
+inline constexpr double BaseCurveStep = 0.10;
+
+// One base curve step, on the value as it stands and unrounded. Both leave a
+// value that cannot be read as a number unchanged.
 void StepBaseCurveSteeper(FittingState &state);
 void StepBaseCurveFlatter(FittingState &state);
 

@@ -10,12 +10,25 @@
 #include <utility>
 #include <variant>
 
+// What a failed check is about: a field of the fitting, whatever control the
+// window that asks for it shows it in.
+enum class InputField {
+    None,
+    FlatK,
+    SteepK,
+    TrialPower,
+    TrialBaseCurve,
+    TrialDiameter,
+    TrialEdgeLift,
+    OverRefraction,
+};
+
 // The record of a failed check of a field's text.
 struct InputError
 {
-    int Number = 0;  // identifies the check; never shown
-    QString Message; // the sentence shown to the practitioner
-    QString Field;   // the control to focus afterwards; empty for none
+    int Number = 0;                    // identifies the check; never shown
+    QString Message;                   // the sentence shown to the practitioner
+    InputField Field = InputField::None; // the field to correct; None for none
 
     bool operator==(const InputError &) const = default;
 };

@@ -90,4 +90,20 @@ const char *PatternName(PeripheralPattern pattern)
     return "";
 }
 
+FitPhoto ResemblingPhoto(const FitPattern &pattern)
+{
+    switch (pattern.central) {
+    case CentralPattern::Flat: return FitPhoto::central_flat;
+    case CentralPattern::Steep: return FitPhoto::central_steep;
+    case CentralPattern::Toric: return FitPhoto::toric_cornea;
+    case CentralPattern::Ideal: break;
+    }
+    switch (pattern.peripheral) {
+    case PeripheralPattern::Tight: return FitPhoto::peripheral_tight;
+    case PeripheralPattern::Loose: return FitPhoto::peripheral_loose;
+    case PeripheralPattern::Ideal: break;
+    }
+    return FitPhoto::ideal_fit;
+}
+
 } // namespace fluorescein

@@ -9,6 +9,7 @@
 // until the boundaries follow it.
 
 #include "fluorescein/fit_figures.h"
+#include "pictures/fit_photo.h"
 
 namespace fluorescein {
 
@@ -54,6 +55,10 @@ const PatternBoundaries &Boundaries();
 FitPattern NameFitPattern(const PatternFeatures &features, const PatternBoundaries &boundaries);
 FitPattern NameFitPattern(const FitFigures &figures);
 FitPattern NameFitPattern(const TearLayer &tears);
+
+// The reference photograph a fit looks like: a central fault first, as the
+// guide asks about the centre before the periphery.
+FitPhoto ResemblingPhoto(const FitPattern &pattern);
 
 // For reports and test names: "flat", "ideal", "steep", "toric"; "tight",
 // "ideal", "loose".

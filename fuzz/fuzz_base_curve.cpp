@@ -47,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     if (!result.ok()) {
         const InputError &error = result.error();
-        if (error.Field == u"txtBC(0)") {
+        if (error.Field == InputField::FlatK) {
             // The steep K is not looked at.
             FUZZ_REQUIRE(error.Number == (flatTyped.isEmpty() ? 600 : 601));
             FUZZ_REQUIRE(!numeric(flatTyped));
@@ -56,14 +56,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         }
         // Nothing is undone: the flat K keeps its conversion.
         checkReading(flatTyped, flat, separator);
-        if (error.Field == u"txtBC(1)") {
+        if (error.Field == InputField::SteepK) {
             FUZZ_REQUIRE(error.Number == (steepTyped.isEmpty() ? 600 : 601));
             FUZZ_REQUIRE(!numeric(steepTyped));
             FUZZ_REQUIRE(steep == steepTyped);
             return 0;
         }
         // Otherwise only readings whose sum leaves the range of a double.
-        FUZZ_REQUIRE(error.Number == NotACheck && error.Field.isEmpty());
+        FUZZ_REQUIRE(error.Number == NotACheck && error.Field == InputField::None);
         checkReading(steepTyped, steep, separator);
         FUZZ_REQUIRE(std::isinf(*fuzz::typedValue(flat, separator)
                                 + *fuzz::typedValue(steep, separator)));

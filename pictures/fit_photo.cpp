@@ -1,7 +1,5 @@
 #include "pictures/fit_photo.h"
 
-#include <QDebug>
-
 namespace {
 
 struct PhotoText
@@ -43,23 +41,6 @@ const PhotoText &textOf(FitPhoto photo)
 QString FitPhotoName(FitPhoto photo)
 {
     return QString::fromLatin1(textOf(photo).name);
-}
-
-QImage LoadFitPhoto(FitPhoto photo)
-{
-    // Decoding all six once costs a few milliseconds and makes every window
-    // after the first share the same pixels.
-    static const std::array<QImage, AllFitPhotos.size()> photos = [] {
-        std::array<QImage, AllFitPhotos.size()> decoded;
-        for (FitPhoto each : AllFitPhotos) {
-            const QString path = QStringLiteral(":/pictures/%1.jpg").arg(FitPhotoName(each));
-            QImage &image = decoded[std::size_t(each)];
-            if (!image.load(path, "JPEG"))
-                qWarning() << "Cannot decode the compiled-in photograph" << path;
-        }
-        return decoded;
-    }();
-    return photos[std::size_t(photo)];
 }
 
 QString FitPhotoDescription(FitPhoto photo)

@@ -1,9 +1,9 @@
 #pragma once
 
 // The six reference photographs of fluorescein patterns that the practitioner
-// compares with the lens on the eye. Each is a JPEG compiled into the program.
+// compares with the lens on the eye, by name: what the guide, the record and
+// screen readers say of them. Their pixels are in fit_picture.h.
 
-#include <QImage>
 #include <QString>
 
 #include <array>
@@ -24,10 +24,6 @@ inline constexpr std::array<FitPhoto, 6> AllFitPhotos = {
 
 // The photograph's name, e.g. "ideal_fit".
 QString FitPhotoName(FitPhoto photo);
-
-// Decoded once per process and shared; a null image only if the JPEG decoder
-// is missing.
-QImage LoadFitPhoto(FitPhoto photo);
 
 // One sentence on what the photograph shows, for screen readers.
 QString FitPhotoDescription(FitPhoto photo);

@@ -1,6 +1,7 @@
 #include "pictures/fit_picture.h"
 
 #include <QApplication>
+#include <QDebug>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -15,6 +16,23 @@ QString spokenName(FitPhoto photo)
 }
 
 } // namespace
+
+QImage LoadFitPhoto(FitPhoto photo)
+{
+    // Decoding all six once costs a few milliseconds and makes every window
+    // after the first share the same pixels.
+    static const std::array<QImage, AllFitPhotos.size()> photos = [] {
+        std::array<QImage, AllFitPhotos.size()> decoded;
+        for (FitPhoto each : AllFitPhotos) {
+            const QString path = QStringLiteral(":/pictures/%1.jpg").arg(FitPhotoName(each));
+            QImage &image = decoded[std::size_t(each)];
+            if (!image.load(path, "JPEG"))
+                qWarning() << "Cannot decode the compiled-in photograph" << path;
+        }
+        return decoded;
+    }();
+    return photos[std::size_t(photo)];
+}
 
 FitPicture::FitPicture(FitPhoto photo, QWidget *parent)
     : QWidget(parent)

@@ -6,8 +6,13 @@
 
 #include "pictures/fit_photo.h"
 
+#include <QImage>
 #include <QPixmap>
 #include <QWidget>
+
+// The photograph's pixels: the JPEG compiled into the program, decoded once per
+// process and shared; a null image only if the JPEG decoder is missing.
+QImage LoadFitPhoto(FitPhoto photo);
 
 class FitPicture : public QWidget
 {

@@ -1,5 +1,6 @@
 # The set-up every tool over the tear-layer model shares: the project's own
-# compiler settings and its calc/ and fluorescein/ libraries, built from source.
+# compiler settings and its calc/, fluorescein/ and guide/ libraries (with the
+# photographs' names), built from source.
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
 set(CMAKE_CXX_EXTENSIONS OFF)
@@ -15,4 +16,6 @@ add_compile_definitions(QT_NO_CAST_FROM_ASCII)
 set(project_root ${CMAKE_CURRENT_LIST_DIR}/..)
 add_subdirectory(${project_root}/calc calc)
 target_include_directories(zarnu_calc PUBLIC ${project_root})
+add_subdirectory(${project_root}/pictures pictures)
 add_subdirectory(${project_root}/fluorescein fluorescein)
+add_subdirectory(${project_root}/guide guide)

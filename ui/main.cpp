@@ -1,4 +1,4 @@
-#include "calc/fitting_state.h"
+#include "guide/fitting_session.h"
 #include "packaging/application_icon.h"
 #include "packaging/version.h"
 #include "ui/fitting/window_flow.h"
@@ -49,8 +49,8 @@ int main(int argc, char *argv[])
     // loaded a second face with its fallbacks at every start.
     QApplication::setFont(FontFor(FontCategory::Ordinary));
 
-    FittingState state;
-    WindowFlow flow(state);
+    FittingSession session;
+    WindowFlow flow(session);
     flow.start();
     return app.exec();
 }

@@ -80,22 +80,22 @@ void tst_BaseCurve::inputErrors_data()
     QTest::addColumn<QString>("steep");
     QTest::addColumn<int>("number");
     QTest::addColumn<QString>("message");
-    QTest::addColumn<QString>("field");
+    QTest::addColumn<InputField>("field");
     QTest::addColumn<QString>("flatAfter");
 
-    QTest::newRow("flat empty") << "" << "7.4" << 600 << "Specify the flat K" << "txtBC(0)" << "";
+    QTest::newRow("flat empty") << "" << "7.4" << 600 << "Specify the flat K" << InputField::FlatK << "";
     QTest::newRow("flat letters, steep not looked at")
-        << "abc" << "" << 601 << "The flat K is not numeric" << "txtBC(0)" << "abc";
+        << "abc" << "" << 601 << "The flat K is not numeric" << InputField::FlatK << "abc";
     QTest::newRow("flat one blank") << " " << "7.4" << 601 << "The flat K is not numeric"
-                                    << "txtBC(0)" << " ";
-    QTest::newRow("steep empty") << "7.8" << "" << 600 << "Specify the base curve" << "txtBC(1)"
+                                    << InputField::FlatK << " ";
+    QTest::newRow("steep empty") << "7.8" << "" << 600 << "Specify the base curve" << InputField::SteepK
                                  << "7.8";
     QTest::newRow("steep letters") << "7.8" << "x" << 601 << "The base curve is not numeric"
-                                   << "txtBC(1)" << "7.8";
+                                   << InputField::SteepK << "7.8";
     QTest::newRow("flat converted before steep fails")
-        << "45" << "" << 600 << "Specify the base curve" << "txtBC(1)" << "7.50";
+        << "45" << "" << 600 << "Specify the base curve" << InputField::SteepK << "7.50";
     QTest::newRow("too large is not numeric") << "1E999" << "7.4" << 601
-                                              << "The flat K is not numeric" << "txtBC(0)"
+                                              << "The flat K is not numeric" << InputField::FlatK
                                               << "1E999";
 }
 
@@ -105,7 +105,7 @@ void tst_BaseCurve::inputErrors()
     QFETCH(QString, steep);
     QFETCH(int, number);
     QFETCH(QString, message);
-    QFETCH(QString, field);
+    QFETCH(InputField, field);
     QFETCH(QString, flatAfter);
     ScopedLocale point(QStringLiteral("en_US"));
 
@@ -137,7 +137,7 @@ void tst_BaseCurve::readingsBeyondDoubleRangeFail()
     const Checked<double> result = InitialBaseCurve(flat, steep);
     QVERIFY(!result.ok());
     QCOMPARE(result.error().Number, NotACheck);
-    QVERIFY(result.error().Field.isEmpty());
+    QCOMPARE(result.error().Field, InputField::None);
     QVERIFY(!result.error().Message.isEmpty());
 
     // Large but within range: a finite proposal.

@@ -185,7 +185,7 @@ void tst_FinalPower::errorsLeaveStateUntouched()
     const FittingState before = state;
     const Checked<double> result = ApplyOverRefraction(overRefraction, state);
     QVERIFY(!result.ok());
-    QCOMPARE(result.error(), (InputError{number, message, QStringLiteral("txtOR")}));
+    QCOMPARE(result.error(), (InputError{number, message, InputField::OverRefraction}));
     QVERIFY(state == before);
 }
 

@@ -2,7 +2,7 @@
 
 #include "fluorescein/predicted_fit.h"
 #include "fluorescein/reference_scenes.h"
-#include "pictures/fit_photo.h"
+#include "pictures/fit_picture.h"
 
 #include <QTest>
 

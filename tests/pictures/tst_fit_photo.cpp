@@ -1,5 +1,5 @@
 #include "fluorescein/reference_scenes.h"
-#include "pictures/fit_photo.h"
+#include "pictures/fit_picture.h"
 
 #include <QFile>
 #include <QLineF>

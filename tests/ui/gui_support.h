@@ -2,7 +2,7 @@
 
 // Driving the real windows as a practitioner does, and reading what they show.
 
-#include "calc/fitting_state.h"
+#include "guide/fitting_session.h"
 #include "ui/fitting/window_flow.h"
 #include "ui/form/messages.h"
 
@@ -38,11 +38,14 @@ inline void quietOffscreenLimits()
     });
 }
 
-// One run of the program: the fitting state and the flow of windows over it.
+// One run of the program: the fitting session and the flow of windows over it.
 struct Program
 {
-    FittingState state;
-    WindowFlow flow{state};
+    // Takes a fitting up at a state it reached, to open a window over it.
+    void resumeAt(const FittingState &state) { session = FittingSession(state); }
+
+    FittingSession session;
+    WindowFlow flow{session};
 };
 
 // Closes every window, as at the end of each test; true once none is left.

@@ -1,8 +1,10 @@
 #include "guide_study.h"
 
 #include "calc/base_curve.h"
+#include "calc/fitting_state.h"
 #include "calc/numeric_fields.h"
 #include "fluorescein/predicted_fit.h"
+#include "guide/photograph_meanings.h"
 
 using namespace fluorescein;
 
@@ -20,8 +22,14 @@ std::vector<StudyCornea> StudyPopulation()
 
 namespace {
 
-// Tight asks for more edge lift, a grade towards "Flat 2.0" (the start of the
-// scale); loose for less, towards "Steep -1.0".
+// The guide's step for the photograph the pattern resembles.
+GuideStep StepFor(const FitPattern &pattern)
+{
+    return MeaningOf(ResemblingPhoto(pattern)).step;
+}
+
+// More edge lift is a grade towards "Flat 2.0" (the start of the scale), less
+// towards "Steep -1.0".
 void FollowTheEdge(TrialFit fit, GuideRun &run)
 {
     const int grades = int(Assumed.edgeLift.size());
@@ -29,21 +37,23 @@ void FollowTheEdge(TrialFit fit, GuideRun &run)
         const std::optional<PredictedFit> prediction = PredictedFit::of(fit);
         if (!prediction)
             return;
-        const PeripheralPattern edge = NameFitPattern(prediction->figures()).peripheral;
+        // The centre read ideal on this lens: the periphery's photographs name it.
+        const FitPattern pattern{CentralPattern::Ideal,
+                                 NameFitPattern(prediction->figures()).peripheral};
         run.grades.push_back(fit.edgeLiftIndex);
-        run.edges.push_back(edge);
-        switch (edge) {
-        case PeripheralPattern::Ideal:
-            run.edgeEnd = EdgeEnd::Ideal;
-            return;
-        case PeripheralPattern::Tight:
+        run.edges.push_back(pattern.peripheral);
+        switch (StepFor(pattern)) {
+        case GuideStep::IncreasedEdgeLift:
             run.edgeEnd = EdgeEnd::StillTight;
             --fit.edgeLiftIndex;
             break;
-        case PeripheralPattern::Loose:
+        case GuideStep::DecreasedEdgeLift:
             run.edgeEnd = EdgeEnd::StillLoose;
             ++fit.edgeLiftIndex;
             break;
+        default:
+            run.edgeEnd = EdgeEnd::Ideal;
+            return;
         }
     }
 }
@@ -68,33 +78,33 @@ GuideRun FollowTheGuide(const StudyCornea &cornea)
     fit.diameter = 9.60;
     fit.edgeLiftIndex = 2; // Standard
     fit.asphericity = cornea.asphericity;
-    // The step the central fit picture window applies, unrounded.
-    const double step = 0.10;
     while (int(run.lenses.size()) < MostLenses) {
         const std::optional<PredictedFit> prediction = PredictedFit::of(fit);
         if (!prediction) {
             run.end = GuideEnd::NotPredicted;
             return run;
         }
-        const CentralPattern pattern = NameFitPattern(prediction->figures()).central;
+        const FitPattern pattern = NameFitPattern(prediction->figures());
         run.lenses.push_back(fit.baseCurve);
-        run.patterns.push_back(pattern);
-        switch (pattern) {
-        case CentralPattern::Ideal:
+        run.patterns.push_back(pattern.central);
+        // Unrounded, as the central fit picture window steps it.
+        switch (StepFor(pattern)) {
+        case GuideStep::SteeperBaseCurve:
+            run.end = GuideEnd::StillFlat;
+            fit.baseCurve -= BaseCurveStep;
+            break;
+        case GuideStep::FlatterBaseCurve:
+            run.end = GuideEnd::StillSteep;
+            fit.baseCurve += BaseCurveStep;
+            break;
+        case GuideStep::Referral:
+            run.end = GuideEnd::Referral;
+            return run;
+        default:
+            // A photograph of the periphery: the centre is right, Yes after the blink.
             run.end = GuideEnd::Ideal;
             FollowTheEdge(fit, run);
             return run;
-        case CentralPattern::Toric:
-            run.end = GuideEnd::Referral;
-            return run;
-        case CentralPattern::Flat:
-            run.end = GuideEnd::StillFlat;
-            fit.baseCurve -= step;
-            break;
-        case CentralPattern::Steep:
-            run.end = GuideEnd::StillSteep;
-            fit.baseCurve += step;
-            break;
         }
     }
     return run;

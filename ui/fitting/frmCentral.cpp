@@ -26,8 +26,8 @@ constexpr ControlSpec Controls[] = {
     {"lbl(3)", Label, u"Diam :", {1800, 600, 612, 252}, Shown, 5, Ordinary},
     {"txtDiam", SelectAllField, u"", {1800, 960, 732, 372}, Shown, 6, Ordinary},
     {"lbl(4)", Label, u"Edge Lift :", {2640, 600, 1092, 252}, Shown, 13, Ordinary},
-    {"cboEdge", DropDown, u"(Std) Flat 1.0\nStandard\n(Std) Steep -0.5", {2640, 960, 1452, 288},
-     Shown, 7, Default},
+    // Its items are the grades the guide offers.
+    {"cboEdge", DropDown, u"", {2640, 960, 1452, 288}, Shown, 7, Default},
     {"cmdNext", Button, u"&Next -->", {4200, 960, 852, 372}, Shown, 8, Default},
     {"lbl(7)", Label, u"Assess central fit", {360, 1560, 2052, 252}, Hidden, 9, Large},
     {"lbl(6)", Label, u"( ignore peripheral fit at this stage )", {2400, 1680, 2652, 252}, Hidden,
@@ -46,7 +46,15 @@ constexpr FieldLabel Labels[] = {
     {"lbl(4)", "cboEdge"},
 };
 
-constexpr FormSpec Form = {"frmCentral", u"Assess central fit", 5244, 6204, Controls, Labels};
+constexpr FieldControl Fields[] = {
+    {InputField::TrialBaseCurve, "txtBC"},
+    {InputField::TrialPower, "txtPow"},
+    {InputField::TrialDiameter, "txtDiam"},
+    {InputField::TrialEdgeLift, "cboEdge"},
+};
+
+constexpr FormSpec Form = {"frmCentral", u"Assess central fit", 5244, 6204, Controls, Labels, {},
+                           Fields};
 
 } // namespace
 
@@ -63,6 +71,9 @@ frmCentral::frmCentral(WindowFlow &flow)
       m_cmdY(control<CommandButton>("cmdY")),
       m_cmdNo(control<CommandButton>("cmdNo"))
 {
+    for (const int grade : OfferedEdgeLifts)
+        m_cboEdge->addItem(*EdgeLiftName(grade));
+    m_cboEdge->setCurrentIndex(-1);
     connect(m_cmdNext, &CommandButton::triggered, this, &frmCentral::onNextPressed);
     connect(m_cmdNo, &CommandButton::triggered, this, &frmCentral::onNoPressed);
     connect(m_cmdY, &CommandButton::triggered, this, &frmCentral::onYesPressed);
@@ -84,50 +95,17 @@ frmCentral::frmCentral(WindowFlow &flow)
 
 void frmCentral::onLoad()
 {
-    m_txtBC->setText(FormatTwoPlaces(m_flow.state().BaseCurve));
-}
-
-std::optional<InputError> frmCentral::firstFailedCheck() const
-{
-    // The power is checked first, although the base curve comes first on screen.
-    const struct
-    {
-        QLineEdit *field;
-        int number; // if empty; the next number if not numeric
-        const char16_t *emptyMessage;
-        const char16_t *notNumericMessage;
-        const char16_t *name;
-    } fields[] = {
-        {m_txtPow, 605, u"Specify the power", u"The power is not numeric", u"txtpow"},
-        {m_txtBC, 607, u"Specify the base curve", u"The base curve is not numeric", u"txtbc"},
-        {m_txtDiam, 609, u"Specify the diameter", u"The Diameter is not numeric", u"txtdiam"},
-    };
-    for (const auto &check : fields) {
-        const QString name = QString::fromUtf16(check.name);
-        if (IsEmptyText(check.field->text()))
-            return InputError{check.number, QString::fromUtf16(check.emptyMessage), name};
-        if (!IsNumericText(check.field->text()))
-            return InputError{check.number + 1, QString::fromUtf16(check.notNumericMessage), name};
-    }
-    if (IsEmptyText(m_cboEdge->currentText()))
-        return InputError{611, QStringLiteral("Specify the periphery"), QStringLiteral("cboedge")};
-    return std::nullopt;
+    m_txtBC->setText(FormatTwoPlaces(m_flow.session().state().BaseCurve));
 }
 
 void frmCentral::onNextPressed()
 {
-    if (const std::optional<InputError> error = firstFailedCheck()) {
+    const std::optional<InputError> error = m_flow.session().enterTrialLens(
+        {m_txtBC->text(), m_txtPow->text(), m_txtDiam->text(), m_cboEdge->currentText()});
+    if (error) {
         ReportInputError(this, *error, controlForField(error->Field));
         return;
     }
-
-    FittingState &state = m_flow.state();
-    if (const std::optional<double> index = EdgeLiftIndexOfChoice(m_cboEdge->currentText()))
-        state.EdgeLiftIndex = *index;
-    state.BaseCurve = FittingValue::fromText(m_txtBC->text());
-    state.Diameter = FittingValue::fromText(m_txtDiam->text());
-    state.Power = FittingValue::fromText(m_txtPow->text());
-    m_flow.record().trialLensEntered(state);
 
     for (QLabel *label : {m_lbl[5], m_lbl[6], m_lbl[7]})
         label->show();
@@ -145,9 +123,9 @@ void frmCentral::onNextPressed()
 
 void frmCentral::onNoPressed()
 {
-    m_flow.record().afterBlinkAnswered(false);
-    m_flow.openChoose();
-    m_txtBC->setText(FormatTwoPlaces(m_flow.state().BaseCurve));
+    m_flow.open(m_flow.session().answerAfterBlink(false));
+    // The trial lens the guide suggests.
+    m_txtBC->setText(FormatTwoPlaces(m_flow.session().state().BaseCurve));
     Back();
 }
 
@@ -171,15 +149,14 @@ void frmCentral::Back()
 
 void frmCentral::onYesPressed()
 {
-    m_flow.record().afterBlinkAnswered(true);
-    m_flow.openChoose2();
+    m_flow.open(m_flow.session().answerAfterBlink(true));
     close();
 }
 
 void frmCentral::onShowPredictedFit()
 {
     if (!m_predicted)
-        m_predicted = new PredictedFitWindow(predictionInput(), m_flow.record(), this);
+        m_predicted = new PredictedFitWindow(predictionInput(), m_flow.session().record(), this);
     m_predicted->showBesideOwner();
 }
 
@@ -197,5 +174,5 @@ void frmCentral::updatePrediction()
 PredictionInput frmCentral::predictionInput() const
 {
     return ReadPredictionInput(m_txtBC->text(), m_txtDiam->text(), m_cboEdge->currentText(),
-                               m_flow.state(), m_flow.record());
+                               m_flow.session().state(), m_flow.session().record());
 }

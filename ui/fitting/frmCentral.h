@@ -2,22 +2,20 @@
 
 // The central fit window: the trial lens on the eye, and its central fit.
 //
-//   Entering parameters: txtBC, txtPow, txtDiam, cboEdge --Next--> FittingState
+//   Entering parameters: txtBC, txtPow, txtDiam, cboEdge --Next--> the guide takes the trial lens
 //   Awaiting the answer: imgA (ideal_fit) and "Is this the fit ... ?"
-//     No  --> frmChoose (modal), then txtBC from BaseCurve and Back
+//     No  --> frmChoose (modal), then txtBC from the suggested BaseCurve and Back
 //     Yes --> frmChoose2 (modal, which ends with frmFinal), then this window closes
 //
 // Which state it is in is told by its controls alone. Its context menu also
 // opens the predicted fit of the trial lens it shows (Ctrl+Shift+F), which
 // follows its fields until it closes, and closes with it.
 
-#include "calc/numeric_fields.h"
 #include "ui/form/form.h"
 
 #include <QPointer>
 
 #include <array>
-#include <optional>
 
 class QComboBox;
 class QLabel;
@@ -47,7 +45,6 @@ private:
     void onShowPredictedFit();
     void updatePrediction();
     PredictionInput predictionInput() const;
-    std::optional<InputError> firstFailedCheck() const;
 
     WindowFlow &m_flow;
     std::array<QLabel *, 8> m_lbl;

@@ -1,9 +1,5 @@
 #include "ui/fitting/frmChoose.h"
 
-#include "ui/fitting/window_flow.h"
-#include "ui/form/controls.h"
-#include "ui/form/messages.h"
-
 namespace {
 
 using enum ControlKind;
@@ -13,11 +9,13 @@ using enum Visibility;
 constexpr ControlSpec Controls[] = {
     {"lbl", Label, u"Choose the picture that best illustrates the current lens fit :",
      {120, 120, 6732, 372}, Shown, 3, Large},
-    {"opt(0)", Option, u"Is the fit flat centrally ?", {120, 600, 3132, 252}, Shown, 0, Ordinary},
-    {"opt(1)", Option, u"Is the fit steep centrally ?", {3840, 600, 2652, 252}, Shown, 1, Ordinary},
+    {"opt(0)", Option, MeaningOf(FitPhoto::central_flat).option,
+     {120, 600, 3132, 252}, Shown, 0, Ordinary},
+    {"opt(1)", Option, MeaningOf(FitPhoto::central_steep).option,
+     {3840, 600, 2652, 252}, Shown, 1, Ordinary},
     {"imgE", Picture, u"", {120, 960, 3480, 2376}, Shown, NoTabStop, Default, FitPhoto::central_flat},
     {"imgF", Picture, u"", {3840, 960, 3492, 2364}, Shown, NoTabStop, Default, FitPhoto::central_steep},
-    {"opt(2)", Option, u"Does this cornea require a back surface toric ?",
+    {"opt(2)", Option, MeaningOf(FitPhoto::toric_cornea).option,
      {120, 3480, 4572, 252}, Shown, 2, Ordinary},
     {"imgG", Picture, u"", {120, 3840, 3492, 2364}, Shown, NoTabStop, Default, FitPhoto::toric_cornea},
     {"cmdOK", Button, u"&Ok", {6240, 5880, 852, 372}, Shown, 4, Default},
@@ -34,35 +32,4 @@ constexpr FormSpec Form = {"frmChoose", u"Assess central fit", 7428, 6384, Contr
 } // namespace
 
 frmChoose::frmChoose(WindowFlow &flow)
-    : FormWindow(Form, flow.menuEntries()),
-      m_flow(flow),
-      m_opt(controlGroup<OptionButton, 3>("opt"))
-{
-    connect(control<CommandButton>("cmdOK"), &CommandButton::triggered, this, &frmChoose::onOkPressed);
-}
-
-void frmChoose::onOkPressed()
-{
-    FittingState &state = m_flow.state();
-    FittingRecord &record = m_flow.record();
-    const QString suggestedLens = QStringLiteral("Suggested lens : B.C. ");
-    if (m_opt[0]->isChecked()) {
-        StepBaseCurveSteeper(state);
-        record.centralFitChosen(CentralFit::Flat, state);
-        ShowMessage(this, QMessageBox::NoIcon, ApplicationTitle,
-                    QStringLiteral("Refit with a trial lens 0.10 steeper. ") + suggestedLens
-                        + FormatTwoPlaces(state.BaseCurve));
-    } else if (m_opt[1]->isChecked()) {
-        StepBaseCurveFlatter(state);
-        record.centralFitChosen(CentralFit::Steep, state);
-        ShowMessage(this, QMessageBox::NoIcon, ApplicationTitle,
-                    QStringLiteral("Refit with trial lens 0.10 flatter. ") + suggestedLens
-                        + FormatTwoPlaces(state.BaseCurve));
-    } else {
-        record.centralFitChosen(
-            m_opt[2]->isChecked() ? CentralFit::ToricCornea : CentralFit::NotChosen, state);
-        ShowMessage(this, QMessageBox::NoIcon, QStringLiteral("Zarnu fitting guide"),
-                    QStringLiteral("Call consultant of your authorized Zarnu distributor"));
-    }
-    close();
-}
+    : PictureChoiceWindow(Form, PictureQuestion::CentralFit, flow) {}

@@ -2,29 +2,15 @@
 
 // The central fit picture window, opened modally by frmCentral's No.
 //
-//   opt(0)/imgE central_flat  --Ok--> BaseCurve 0.10 steeper, and the suggestion
-//   opt(1)/imgF central_steep --Ok--> BaseCurve 0.10 flatter, and the suggestion
-//   opt(2)/imgG toric_cornea  --Ok--> a referral; BaseCurve unchanged
+//   opt(0)/imgE central_flat, opt(1)/imgF central_steep, opt(2)/imgG toric_cornea
 //
-// It opens with opt(0) selected and closes itself after Ok.
+// What each photograph leads to is the guide's (PhotographMeanings). It opens
+// with opt(0) selected and closes itself after Ok.
 
-#include "ui/form/form.h"
+#include "ui/fitting/picture_choice_window.h"
 
-#include <array>
-
-class OptionButton;
-class WindowFlow;
-
-class frmChoose : public FormWindow
+class frmChoose : public PictureChoiceWindow
 {
-    Q_OBJECT
-
 public:
     explicit frmChoose(WindowFlow &flow);
-
-private:
-    void onOkPressed();
-
-    WindowFlow &m_flow;
-    std::array<OptionButton *, 3> m_opt;
 };

@@ -2,30 +2,16 @@
 
 // The peripheral fit picture window, opened modally by frmCentral's Yes.
 //
-//   opt(0)/ImgC   peripheral_tight --Ok--> one grade more edge lift
-//   opt(1)/imgD   peripheral_loose --Ok--> one grade less edge lift
-//   opt(2)/Image1 ideal_fit        --Ok--> the grade stays
+//   opt(0)/ImgC peripheral_tight, opt(1)/imgD peripheral_loose, opt(2)/Image1 ideal_fit
 //
-// Ok closes this window first and then opens frmFinal modally; it returns only
-// once frmFinal has closed.
+// What each photograph leads to is the guide's (PhotographMeanings). Ok closes
+// this window first and then opens frmFinal modally; it returns only once
+// frmFinal has closed.
 
-#include "ui/form/form.h"
+#include "ui/fitting/picture_choice_window.h"
 
-#include <array>
-
-class OptionButton;
-class WindowFlow;
-
-class frmChoose2 : public FormWindow
+class frmChoose2 : public PictureChoiceWindow
 {
-    Q_OBJECT
-
 public:
     explicit frmChoose2(WindowFlow &flow);
-
-private:
-    void onOkPressed();
-
-    WindowFlow &m_flow;
-    std::array<OptionButton *, 3> m_opt;
 };

@@ -1,6 +1,5 @@
 #include "ui/fitting/frmFinal.h"
 
-#include "calc/final_power.h"
 #include "ui/fitting/window_flow.h"
 #include "ui/form/controls.h"
 #include "ui/form/messages.h"
@@ -39,8 +38,8 @@ constexpr FieldLabel Labels[] = {
 
 constexpr FormSpec Form = {"frmFinal", u"Power adjustment", 4260, 5124, Controls, Labels};
 
-// The steps of the windows keep the grade on the scale; should it ever leave
-// it, no lens is ordered with a grade that does not exist.
+// The guide keeps the grade on the scale; should it ever leave it, the summary
+// names no grade that does not exist (and no lens is ordered).
 const QString GradeOffScale = QStringLiteral("no grade of the scale");
 
 } // namespace
@@ -62,7 +61,7 @@ frmFinal::frmFinal(WindowFlow &flow)
 
 void frmFinal::onLoad()
 {
-    const FittingState &state = m_flow.state();
+    const FittingState &state = m_flow.session().state();
     m_txtOR->setText(FormatTwoPlaces(0.0));
     m_lbl[2]->setText(QStringLiteral("You have now assessed the Base Curve ( ")
                       + FormatTwoPlaces(state.BaseCurve) + QStringLiteral(" ), the Diameter ( ")
@@ -71,38 +70,24 @@ void frmFinal::onLoad()
                       + QStringLiteral(")."));
 }
 
-void frmFinal::reportInputError(const InputError &error)
-{
-    // The over-refraction is the window's only field: after any failure the
-    // focus goes back to it.
-    QWidget *field = controlForField(error.Field);
-    ReportInputError(this, error, field ? field : m_txtOR);
-}
-
 void frmFinal::onOkPressed()
 {
-    FittingState &state = m_flow.state();
-    const std::optional<QString> grade = EdgeLiftName(state.EdgeLiftIndex);
-    if (!grade) {
-        reportInputError({NotACheck,
-                          QStringLiteral("The edge lift grade is off the scale, so no lens can be "
-                                         "ordered. Assess the periphery again."),
-                          QString()});
-        return;
-    }
-    const FittingValue trialPower = state.Power;
-    const Checked<double> power = ApplyOverRefraction(m_txtOR->text(), state);
+    FittingSession &session = m_flow.session();
+    const Checked<double> power = session.applyOverRefraction(m_txtOR->text());
     if (!power.ok()) {
-        reportInputError(power.error());
+        // The over-refraction is the window's only field: after any failure
+        // the focus goes back to it.
+        ReportInputError(this, power.error(), m_txtOR);
         return;
     }
-    m_flow.record().overRefractionApplied(m_txtOR->text(), trialPower, state);
+    const FittingState &state = session.state();
     m_lbl[3]->setText(QStringLiteral("Order this lens :"));
     m_lbl[4]->setText(QStringLiteral("BC : ") + FormatTwoPlaces(state.BaseCurve));
     m_lbl[5]->setText(QStringLiteral("Diam : ") + FormatTwoPlaces(state.Diameter));
     m_lbl[6]->setText(QStringLiteral("Pow : ") + FormatTwoPlaces(power.value()));
-    m_lbl[7]->setText(QStringLiteral("Edge lift : ") + *grade);
+    m_lbl[7]->setText(QStringLiteral("Edge lift : ")
+                      + EdgeLiftName(state.EdgeLiftIndex).value_or(GradeOffScale));
     for (int i = 3; i <= 7; ++i)
         m_lbl[i]->show();
-    announce(LensToOrderText(m_flow.record()));
+    announce(LensToOrderText(session.record()));
 }

@@ -3,7 +3,7 @@
 // The power adjustment window, the last of a fitting, opened modally by frmChoose2.
 //
 //   Load: lbl(2) sums up BaseCurve, Diameter and the edge lift grade; txtOR "0.00"
-//   txtOR --OK--> ApplyOverRefraction --> FittingState.Power --> lbl(3)..lbl(7)
+//   txtOR --OK--> the guide applies it --> the lens to order --> lbl(3)..lbl(7)
 //
 // Each OK applies the over-refraction again, to the power already ordered.
 
@@ -13,7 +13,6 @@
 
 class QLabel;
 class QLineEdit;
-struct InputError;
 class WindowFlow;
 
 class frmFinal : public FormWindow
@@ -26,7 +25,6 @@ public:
 private:
     void onLoad();
     void onOkPressed();
-    void reportInputError(const InputError &error);
 
     WindowFlow &m_flow;
     std::array<QLabel *, 8> m_lbl;

@@ -1,6 +1,5 @@
 #include "ui/fitting/frmPrinc.h"
 
-#include "calc/base_curve.h"
 #include "ui/fitting/window_flow.h"
 #include "ui/form/controls.h"
 #include "ui/form/messages.h"
@@ -33,7 +32,12 @@ constexpr FieldLabel Labels[] = {
     {"lblTry", "txtRes"},
 };
 
-constexpr FormSpec Form = {"frmPrinc", u"Fitting guide", 4872, 2028, Controls, Labels};
+constexpr FieldControl Fields[] = {
+    {InputField::FlatK, "txtBC(0)"},
+    {InputField::SteepK, "txtBC(1)"},
+};
+
+constexpr FormSpec Form = {"frmPrinc", u"Fitting guide", 4872, 2028, Controls, Labels, {}, Fields};
 
 } // namespace
 
@@ -55,21 +59,20 @@ frmPrinc::frmPrinc(WindowFlow &flow)
 
 void frmPrinc::onOkPressed()
 {
-    const std::array<QString, 2> typed = {m_txtBC[0]->text(), m_txtBC[1]->text()};
-    QString flatK = typed[0];
-    QString steepK = typed[1];
-    const Checked<double> proposal = InitialBaseCurve(flatK, steepK);
+    const KeratometryAnswer answer =
+        m_flow.session().proposeBaseCurve(m_txtBC[0]->text(), m_txtBC[1]->text());
     // A reading converted from dioptres shows its radius, also when the other fails.
-    for (auto [field, text] : {std::pair{m_txtBC[0], flatK}, std::pair{m_txtBC[1], steepK}}) {
+    for (auto [field, text] : {std::pair{m_txtBC[0], answer.flatK},
+                               std::pair{m_txtBC[1], answer.steepK}}) {
         if (field->text() != text)
             field->setText(text);
     }
-    if (!proposal.ok()) {
-        ReportInputError(this, proposal.error(), controlForField(proposal.error().Field));
+    if (!answer.proposal.ok()) {
+        const InputError &error = answer.proposal.error();
+        ReportInputError(this, error, controlForField(error.Field));
         return;
     }
-    m_flow.record().proposalMade({typed[0], flatK}, {typed[1], steepK}, proposal.value());
-    m_txtRes->setText(FormatTwoPlaces(proposal.value()));
+    m_txtRes->setText(FormatTwoPlaces(answer.proposal.value()));
     setResultShown(true);
     m_cmdClear->setFocus(Qt::OtherFocusReason);
     announce(m_lblTry->text() + u' ' + m_txtRes->text() + QStringLiteral(" mm"));
@@ -89,8 +92,7 @@ void frmPrinc::onNextPressed()
     const std::optional<double> baseCurve = ParseNumber(m_txtRes->text());
     if (!baseCurve)
         return;
-    m_flow.state().BaseCurve = FittingValue::fromNumber(*baseCurve);
-    m_flow.openCentral();
+    m_flow.open(m_flow.session().takeProposal(*baseCurve));
 }
 
 void frmPrinc::setResultShown(bool shown)

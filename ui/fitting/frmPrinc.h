@@ -2,8 +2,8 @@
 
 // The keratometry window, the first and main window of the program.
 //
-//   txtBC(0) flat K, txtBC(1) steep K --Ok--> InitialBaseCurve --> txtRes
-//   txtRes --Next--> FittingState.BaseCurve, and frmCentral opens beside
+//   txtBC(0) flat K, txtBC(1) steep K --Ok--> the guide's proposal --> txtRes
+//   txtRes --Next--> the guide takes it, and frmCentral opens beside
 //
 // It serves one fitting after another; only Clear empties it.
 

@@ -30,11 +30,11 @@ void openModally(FormWindow *window)
 
 } // namespace
 
-WindowFlow::WindowFlow(FittingState &state) : m_state(state) {}
+WindowFlow::WindowFlow(FittingSession &session) : m_session(session) {}
 
 SharedMenuEntries WindowFlow::menuEntries()
 {
-    return [this](WindowMenu &menu) { AddRecordEntries(menu, m_record); };
+    return [this](WindowMenu &menu) { AddRecordEntries(menu, m_session.record()); };
 }
 
 void WindowFlow::start()
@@ -46,11 +46,24 @@ void WindowFlow::start()
     showAndActivate(window);
 }
 
+void WindowFlow::open(NextStep next)
+{
+    switch (next) {
+    case NextStep::None:
+        return;
+    case NextStep::TrialLenses:
+        return openCentral();
+    case NextStep::CentralFitPictures:
+        return openChoose();
+    case NextStep::PeripheryPictures:
+        return openChoose2();
+    case NextStep::PowerAdjustment:
+        return openFinal();
+    }
+}
+
 void WindowFlow::openCentral()
 {
-    if (!m_central)
-        m_record.beginFitting();
-    m_record.proposalTaken();
     if (m_central) {
         // Brought back as it was, also from the task bar.
         m_central->setWindowState(m_central->windowState() & ~Qt::WindowMinimized);
@@ -60,8 +73,12 @@ void WindowFlow::openCentral()
         return;
     }
     m_central = new frmCentral(*this);
-    // Closed is gone, even before Qt deletes it: the next opening builds afresh.
-    QObject::connect(m_central, &FormWindow::closed, m_central, [this] { m_central = nullptr; });
+    // Closed is gone, even before Qt deletes it: the next opening builds
+    // afresh, and the next proposal taken begins a new fitting.
+    QObject::connect(m_central, &FormWindow::closed, m_central, [this] {
+        m_central = nullptr;
+        m_session.trialLensesEnded();
+    });
     showAndActivate(m_central);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-// How the five windows come and go, and the one way a failed check is shown.
+// Which of the five windows is open, and which one the guide's answer opens.
 //
 //   frmPrinc --Next (beside)--> frmCentral --No (modal)--> frmChoose
 //                                          --Yes (modal)--> frmChoose2 --Ok (modal)--> frmFinal
@@ -9,8 +9,7 @@
 // closed; frmChoose2 closes itself before it opens frmFinal, so the waits of
 // frmCentral's Yes and frmChoose2's Ok nest and end innermost first.
 
-#include "calc/fitting_record.h"
-#include "calc/fitting_state.h"
+#include "guide/fitting_session.h"
 #include "ui/form/form.h"
 
 #include <QPointer>
@@ -20,19 +19,21 @@ class frmCentral;
 class WindowFlow
 {
 public:
-    explicit WindowFlow(FittingState &state);
+    explicit WindowFlow(FittingSession &session);
 
-    FittingState &state() { return m_state; }
-    // The record of the fitting, which the windows feed as it goes.
-    FittingRecord &record() { return m_record; }
+    // The fitting the windows show and step through.
+    FittingSession &session() { return m_session; }
     // The context menu's entries that act on the record, for every window.
     SharedMenuEntries menuEntries();
 
     // Opens the keratometry window at its fixed place; it opens only once.
     void start();
+    // Opens the window of the guide's next step; returns once a window opened
+    // modally has closed.
+    void open(NextStep next);
+
     // Opens the central fit window beside its opener, or only raises it when
-    // it is already open. A new central fit window begins a new record; either
-    // way the proposal it was opened with goes into the record.
+    // it is already open.
     void openCentral();
     // Each returns once the window it opened has closed.
     void openChoose();
@@ -40,7 +41,6 @@ public:
     void openFinal();
 
 private:
-    FittingState &m_state;
-    FittingRecord m_record;
+    FittingSession &m_session;
     QPointer<frmCentral> m_central;
 };

@@ -63,7 +63,8 @@ QWidget *createControl(const ControlSpec &row, QWidget *parent)
         return new CommandButton(caption, parent);
     case ControlKind::DropDown: {
         auto *list = new DropDownList(parent);
-        list->addItems(caption.split(u'\n'));
+        if (!caption.isEmpty())
+            list->addItems(caption.split(u'\n'));
         list->setCurrentIndex(-1);
         return list;
     }
@@ -127,6 +128,7 @@ QFont FontFor(FontCategory category)
 }
 
 FormWindow::FormWindow(const FormSpec &layout, const SharedMenuEntries &sharedEntries)
+    : m_fieldControls(layout.fieldControls)
 {
     InstallAccessibleInterfaces();
 
@@ -175,16 +177,13 @@ FormWindow::FormWindow(const FormSpec &layout, const SharedMenuEntries &sharedEn
     sharedEntries(*m_menu);
 }
 
-QWidget *FormWindow::controlForField(const QString &field) const
+QWidget *FormWindow::controlForField(InputField field) const
 {
-    if (field.isEmpty())
-        return nullptr;
-    // Control names are not case-sensitive: some checks name their field in lower case.
-    const QList<QWidget *> controls = findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
-    const auto named = std::find_if(controls.cbegin(), controls.cend(), [&field](QWidget *control) {
-        return control->objectName().compare(field, Qt::CaseInsensitive) == 0;
-    });
-    return named == controls.cend() ? nullptr : *named;
+    for (const FieldControl &shown : m_fieldControls) {
+        if (shown.field == field)
+            return control<QWidget>(shown.control);
+    }
+    return nullptr;
 }
 
 void FormWindow::announce(const QString &text)

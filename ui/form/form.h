@@ -5,6 +5,7 @@
 // such a table into widgets, so a layout fix is a one-line change, and twips
 // and points become pixels here and nowhere else.
 
+#include "calc/numeric_fields.h"
 #include "pictures/fit_photo.h"
 
 #include <QFont>
@@ -72,6 +73,14 @@ struct PictureOption
     const char *option;       // "opt(0)"
 };
 
+// A field of the fitting and the control that shows it: where the focus goes
+// after a failed check of that field.
+struct FieldControl
+{
+    InputField field;
+    const char *control;      // "txtBC(0)"
+};
+
 struct FormSpec
 {
     const char *name;         // "frmPrinc": the window's object name
@@ -81,6 +90,7 @@ struct FormSpec
     std::span<const ControlSpec> controls;
     std::span<const FieldLabel> fieldLabels = {};
     std::span<const PictureOption> pictureOptions = {};
+    std::span<const FieldControl> fieldControls = {};
 };
 
 // 1440 twips an inch at the logical 96 dots per inch: 15 twips a pixel.
@@ -128,9 +138,9 @@ public:
         return members;
     }
 
-    // The control a failed check names, as the checks name their fields
-    // ("txtBC(0)", "txtpow"); null for a failure that names none.
-    QWidget *controlForField(const QString &field) const;
+    // The control that shows a field of the fitting; null for a field this
+    // window does not show.
+    QWidget *controlForField(InputField field) const;
 
     // Tells a screen reader the text, wherever the focus is.
     void announce(const QString &text);
@@ -147,6 +157,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    std::span<const FieldControl> m_fieldControls;
     QList<QWidget *> m_tabOrder;
     WindowMenu *m_menu;
     Announcement *m_announcement = nullptr;

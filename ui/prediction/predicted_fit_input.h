@@ -7,7 +7,7 @@
 //   record (K readings) + frmCentral's fields, or the stored trial lens
 //     -> PredictionInput -> FitToPredict -> TrialFit or reasons
 
-#include "calc/fitting_record.h"
+#include "guide/fitting_record.h"
 #include "calc/fitting_state.h"
 #include "fluorescein/predicted_fit.h"
 

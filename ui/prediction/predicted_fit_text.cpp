@@ -3,6 +3,7 @@
 #include "calc/base_curve.h"
 #include "calc/fitting_state.h"
 #include "calc/numeric_fields.h"
+#include "guide/photograph_meanings.h"
 #include "ui/prediction/predicted_fit_input.h"
 
 using fluorescein::Assumed;
@@ -82,54 +83,13 @@ QString LensText(const PredictionInput &input)
            + value(input.edgeLiftIndex, name) + u'.';
 }
 
-FitPhoto ResemblingPhoto(const FitPattern &pattern)
-{
-    switch (pattern.central) {
-    case CentralPattern::Flat: return FitPhoto::central_flat;
-    case CentralPattern::Steep: return FitPhoto::central_steep;
-    case CentralPattern::Toric: return FitPhoto::toric_cornea;
-    case CentralPattern::Ideal: break;
-    }
-    switch (pattern.peripheral) {
-    case PeripheralPattern::Tight: return FitPhoto::peripheral_tight;
-    case PeripheralPattern::Loose: return FitPhoto::peripheral_loose;
-    case PeripheralPattern::Ideal: break;
-    }
-    return FitPhoto::ideal_fit;
-}
-
-QString PhotoOptionText(FitPhoto photo)
-{
-    switch (photo) {
-    case FitPhoto::central_flat: return QStringLiteral("Is the fit flat centrally ?");
-    case FitPhoto::central_steep: return QStringLiteral("Is the fit steep centrally ?");
-    case FitPhoto::toric_cornea:
-        return QStringLiteral("Does this cornea require a back surface toric ?");
-    case FitPhoto::peripheral_tight: return QStringLiteral("Good fit centrally tight peripherally");
-    case FitPhoto::peripheral_loose: return QStringLiteral("Good fit centrally loose peripherally");
-    case FitPhoto::ideal_fit: return QStringLiteral("Good fit centrally and peripherally");
-    }
-    Q_UNREACHABLE();
-}
-
 QString VerdictText(const FitPattern &pattern)
 {
     const FitPhoto photo = ResemblingPhoto(pattern);
-    const QString action = [photo]() -> QString {
-        switch (photo) {
-        case FitPhoto::central_flat:
-            return QStringLiteral("try ") + MillimetresText(0.10) + QStringLiteral(" steeper");
-        case FitPhoto::central_steep:
-            return QStringLiteral("try ") + MillimetresText(0.10) + QStringLiteral(" flatter");
-        case FitPhoto::toric_cornea:
-            return QStringLiteral("refer the case to the consultant of the Zarnu distributor");
-        case FitPhoto::peripheral_tight: return QStringLiteral("order an increased edge lift");
-        case FitPhoto::peripheral_loose: return QStringLiteral("order a decreased edge lift");
-        case FitPhoto::ideal_fit: return QStringLiteral("keep this lens");
-        }
-        Q_UNREACHABLE();
-    }();
-    return QStringLiteral("Looks like the photograph \"") + PhotoOptionText(photo)
+    QString action = QString::fromUtf16(MeaningOf(photo).predictedAction);
+    if (action.contains(u"%1"))
+        action = action.arg(MillimetresText(BaseCurveStep));
+    return QStringLiteral("Looks like the photograph \"") + OptionText(photo)
            + QStringLiteral("\": the guide would ") + action + u'.';
 }
 
@@ -197,10 +157,8 @@ QString ExpectedLensesText(const fluorescein::TrialFit &fit)
     QString flatK = FormatTwoPlaces(fit.flatK);
     QString steepK = FormatTwoPlaces(fit.steepK);
     const Checked<double> first = InitialBaseCurve(flatK, steepK);
-    // The central fit window's step.
-    const double step = 0.10;
-    lastText = first.ok() ? IdealLensesText(first.value(),
-                                            fluorescein::IdealLenses(fit, first.value(), step, 5))
+    lastText = first.ok() ? IdealLensesText(first.value(), fluorescein::IdealLenses(
+                                                               fit, first.value(), BaseCurveStep, 5))
                           : QString();
     lastCornea = fit;
     return lastText;

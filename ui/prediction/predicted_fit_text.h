@@ -19,14 +19,6 @@ QString MicrometresText(double value);
 // prediction, each value it took from the fitting marked "(stored)".
 QString LensText(const PredictionInput &input);
 
-// The reference photograph a fit looks like: a central fault first, as the
-// guide asks about the centre before the periphery.
-FitPhoto ResemblingPhoto(const fluorescein::FitPattern &pattern);
-
-// The text of the picture windows' option beside the photograph; for the ideal
-// fit, the peripheral fit window's.
-QString PhotoOptionText(FitPhoto photo);
-
 // "Looks like the photograph "Is the fit steep centrally ?": the guide would
 // try 0.10 mm flatter."
 QString VerdictText(const fluorescein::FitPattern &pattern);

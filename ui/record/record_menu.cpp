@@ -1,6 +1,6 @@
 #include "ui/record/record_menu.h"
 
-#include "calc/fitting_record.h"
+#include "guide/fitting_record.h"
 #include "packaging/version.h"
 #include "ui/form/window_menu.h"
 #include "ui/record/about_box.h"

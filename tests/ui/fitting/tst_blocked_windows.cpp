@@ -73,7 +73,7 @@ void tst_BlockedWindows::accessKeyThenClickActsOnce()
 
     // Yes alone: the peripheral fit window, closed by its close box, ends frmCentral.
     QCOMPARE(opened, QStringList({"frmChoose2"}));
-    QCOMPARE(program.state.BaseCurve, FittingValue::fromText(QStringLiteral("7.40")));
+    QCOMPARE(program.session.state().BaseCurve, FittingValue::fromText(QStringLiteral("7.40")));
 
     QVERIFY(closeAllWindows());
 }

@@ -319,11 +319,10 @@ void tst_CaptionsFit::powerWindow_data()
 void tst_CaptionsFit::powerWindow()
 {
     QFETCH(int, grade);
-    FittingState &state = m_program->state;
-    state.BaseCurve = FittingValue::fromText(QStringLiteral("10.05"));
-    state.Diameter = FittingValue::fromText(QStringLiteral("10.20"));
-    state.Power = FittingValue::fromText(QStringLiteral("-18.75"));
-    state.EdgeLiftIndex = grade;
+    m_program->resumeAt({.Diameter = FittingValue::fromText(QStringLiteral("10.20")),
+                         .Power = FittingValue::fromText(QStringLiteral("-18.75")),
+                         .BaseCurve = FittingValue::fromText(QStringLiteral("10.05")),
+                         .EdgeLiftIndex = double(grade)});
     QWidget *window = new frmFinal(m_program->flow);
     window->show();
     Misfits misfits;

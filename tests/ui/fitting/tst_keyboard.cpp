@@ -406,7 +406,7 @@ void tst_Keyboard::enterAndEscapePressNothing()
     settle();
     QVERIFY(openWindow("frmCentral"));
     QVERIFY(!QApplication::activeModalWidget());
-    QVERIFY(m_program->state.Power.isEmpty());
+    QVERIFY(m_program->session.state().Power.isEmpty());
 
     typeInto(controlOf<QLineEdit>("frmCentral", "txtDiam"), QStringLiteral("9.6"));
     chooseItem(controlOf<QComboBox>("frmCentral", "cboEdge"), QStringLiteral("Standard"));
@@ -426,7 +426,7 @@ void tst_Keyboard::enterAndEscapePressNothing()
     press(Qt::Key_N, Qt::AltModifier);
     QTRY_VERIFY2(choose.finished(), qPrintable(choose.failure()));
     QVERIFY(chooseStayed);
-    QCOMPARE(m_program->state.BaseCurve, FittingValue::fromText(QStringLiteral("7.40")));
+    QCOMPARE(m_program->session.state().BaseCurve, FittingValue::fromText(QStringLiteral("7.40")));
     // The window manager gives the activation back to the central fit window.
     QVERIFY(QTest::qWaitForWindowActive(openWindow("frmCentral")));
 
@@ -538,8 +538,8 @@ void tst_Keyboard::pictureChoiceSurvivesReactivation()
     QFETCH(QString, window);
     QFETCH(QString, picture);
 
-    m_program->state.BaseCurve = FittingValue::fromNumber(7.6);
-    m_program->state.EdgeLiftIndex = 2;
+    m_program->resumeAt({.Diameter = {}, .Power = {}, .BaseCurve = FittingValue::fromNumber(7.6),
+                         .EdgeLiftIndex = 2});
     OtherProgram other;
     QString chosenBefore;
     QString chosenAfter;
@@ -579,10 +579,10 @@ void tst_Keyboard::pictureChoiceSurvivesReactivation()
 // A real double-click from the window system: one gesture, one over-refraction.
 void tst_Keyboard::doubleClickOnOkAppliesOnce()
 {
-    m_program->state.BaseCurve = FittingValue::fromText(QStringLiteral("7.45"));
-    m_program->state.Diameter = FittingValue::fromText(QStringLiteral("9.6"));
-    m_program->state.Power = FittingValue::fromText(QStringLiteral("-3.00"));
-    m_program->state.EdgeLiftIndex = 2;
+    m_program->resumeAt({.Diameter = FittingValue::fromText(QStringLiteral("9.6")),
+                         .Power = FittingValue::fromText(QStringLiteral("-3.00")),
+                         .BaseCurve = FittingValue::fromText(QStringLiteral("7.45")),
+                         .EdgeLiftIndex = 2});
     QStringList powerLines;
     ModalScript script;
     script.window("frmFinal", [&](QWidget *final) {

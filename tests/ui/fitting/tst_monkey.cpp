@@ -20,7 +20,7 @@
 #define QTEST_QPA_MOUSE_HANDLING
 
 #include "calc/final_power.h"
-#include "calc/fitting_record.h"
+#include "guide/fitting_record.h"
 #include "tests/test_support.h"
 #include "tests/ui/gui_support.h"
 #include "ui/form/controls.h"
@@ -245,7 +245,7 @@ private:
         checkCopied();
         checkPrinted();
         if (!m_programs.empty()) {
-            const double index = m_programs.back().state.EdgeLiftIndex;
+            const double index = m_programs.back().session.state().EdgeLiftIndex;
             if (!(index >= 0 && index <= 4 && std::floor(index) == index))
                 fail(QStringLiteral("EdgeLiftIndex left the scale: %1").arg(index));
         }
@@ -287,7 +287,7 @@ private:
         auto *power = window->findChild<QLabel *>(QStringLiteral("lbl(6)"));
         if (!ok || !field || !power || m_programs.empty())
             return fail(QStringLiteral("the power adjustment window lacks cmdOK, txtOR or lbl(6)"));
-        FittingState &state = m_programs.back().state;
+        const FittingState &state = m_programs.back().session.state();
         auto before = std::make_shared<FittingState>(state);
         // Connected after the window's own handler, so this runs once the
         // press has been handled, its error box answered included.
@@ -454,7 +454,7 @@ private:
     {
         if (!qobject_cast<FormWindow *>(window) || m_programs.empty())
             return;
-        const FittingRecord &record = m_programs.back().flow.record();
+        const FittingRecord &record = m_programs.back().session.record();
         m_expectedClipboard = record.isEmpty() ? untouched : FittingRecordText(record);
         m_copyOfRecord = !record.isEmpty();
     }
@@ -868,7 +868,7 @@ private:
         static const QRegularExpression digits(QStringLiteral("-?[0-9]+([.,][0-9]+)?"));
         ++m_tally.boxes[seen.title + QStringLiteral(": ")
                         + QString(seen.text).replace(digits, QStringLiteral("#"))];
-        if (m_programs.empty() || !isProgramsOwn(seen, m_programs.back().state))
+        if (m_programs.empty() || !isProgramsOwn(seen, m_programs.back().session.state()))
             fail(QStringLiteral("a box that is not the program's: \"%1\" \"%2\" icon %3")
                      .arg(seen.title, seen.text)
                      .arg(int(seen.icon)));

@@ -91,9 +91,9 @@ private:
 
 namespace {
 
-FittingState &state(std::optional<Program> &program)
+const FittingState &state(std::optional<Program> &program)
 {
-    return program->state;
+    return program->session.state();
 }
 
 QStringList visibleControls(QWidget *window)
@@ -590,8 +590,8 @@ namespace {
 void inPictureWindow(Program &program, const QString &window,
                      const std::function<void(QWidget *)> &check)
 {
-    program.state.BaseCurve = FittingValue::fromNumber(7.6);
-    program.state.EdgeLiftIndex = 2;
+    program.resumeAt({.Diameter = {}, .Power = {}, .BaseCurve = FittingValue::fromNumber(7.6),
+                         .EdgeLiftIndex = 2});
     ModalScript script;
     script.window(qPrintable(window), [&check](QWidget *form) {
         check(form);
@@ -821,10 +821,10 @@ namespace {
 // Opens the power adjustment window over a fitting that holds these values.
 void openFinal(Program &program, const QString &power, double edgeLiftIndex)
 {
-    program.state.BaseCurve = FittingValue::fromText(QStringLiteral("7.45"));
-    program.state.Diameter = FittingValue::fromText(QStringLiteral("9.6"));
-    program.state.Power = FittingValue::fromText(power);
-    program.state.EdgeLiftIndex = edgeLiftIndex;
+    program.resumeAt({.Diameter = FittingValue::fromText(QStringLiteral("9.6")),
+                      .Power = FittingValue::fromText(power),
+                      .BaseCurve = FittingValue::fromText(QStringLiteral("7.45")),
+                      .EdgeLiftIndex = edgeLiftIndex});
     program.flow.openFinal();
 }
 
@@ -1070,7 +1070,7 @@ void tst_Windows::pressNobodyCouldMakeDoesNothing()
         enterTrialLens(QStringLiteral("-3.00"), QStringLiteral("9.6"), QStringLiteral("Standard"));
     // As frmPrinc's Next does while frmCentral waits: a press of the disabled
     // Next would store the base curve field over it.
-    state(m_program).BaseCurve = FittingValue::fromNumber(7.5);
+    m_program->session.takeProposal(7.5);
     const FittingState before = state(m_program);
     auto *target = controlOf<QPushButton>("frmCentral", qPrintable(button));
 

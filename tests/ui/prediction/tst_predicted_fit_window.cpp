@@ -2,7 +2,7 @@
 // fitting, what it says when it cannot predict, how it follows the central fit
 // window without changing the fitting, and where it places itself.
 
-#include "calc/fitting_record.h"
+#include "guide/fitting_record.h"
 #include "fluorescein/reference_scenes.h"
 #include "pictures/fit_picture.h"
 #include "tests/test_support.h"
@@ -102,7 +102,7 @@ struct Snapshot
 
 Snapshot snapshot(Program &program)
 {
-    return {program.state, FittingRecordText(program.flow.record())};
+    return {program.session.state(), FittingRecordText(program.session.record())};
 }
 
 QLabel *label(QWidget *window, const char *name)
@@ -649,7 +649,7 @@ void tst_PredictedFitWindow::verdictNamesTheReferencePhotograph()
     QVERIFY(photo != AllFitPhotos.end());
     const QString option = optionBesidePhoto(m_program->flow, *photo);
     QVERIFY(!option.isEmpty());
-    QCOMPARE(PhotoOptionText(*photo), option);
+    QCOMPARE(OptionText(*photo), option);
 
     const FitPattern pattern = NameFitPattern(TearLayer(scene.fit));
     QCOMPARE(FitPhotoName(ResemblingPhoto(pattern)), scene.name);

@@ -3,7 +3,7 @@
 // through the print preview and the print dialog, a print that fails, and the
 // About box.
 
-#include "calc/fitting_record.h"
+#include "guide/fitting_record.h"
 #include "packaging/version.h"
 #include "pictures/fit_picture.h"
 #include "tests/test_support.h"
@@ -565,7 +565,7 @@ void tst_RecordMenu::predictedFitWindowHasTheMenu()
     QVERIFY(clipboardText().contains(QStringLiteral("Looks like the photograph \"")));
 
     QTest::keyClick(figures, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
-    QCOMPARE(clipboardText(), FittingRecordText(m_program->flow.record()));
+    QCOMPARE(clipboardText(), FittingRecordText(m_program->session.record()));
 
     // With no prediction there are no figures to copy.
     typeInto(controlOf<QLineEdit>("frmCentral", "txtDiam"), QStringLiteral("12"));

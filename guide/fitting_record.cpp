@@ -1,4 +1,4 @@
-#include "calc/fitting_record.h"
+#include "guide/fitting_record.h"
 
 #include "calc/numeric_fields.h"
 
@@ -49,45 +49,20 @@ QString reading(const QString &name, const KReading &reading)
            + reading.radius.trimmed() + QStringLiteral(" mm");
 }
 
-const QString Referral =
-    QStringLiteral("referred to the consultant of the authorized Zarnu distributor");
-
-QString centralFit(const FittingRecord::CentralFitChoice &choice)
+QString photographChoice(const FittingRecord::PhotographChoice &choice)
 {
-    const QString step = QStringLiteral("refit with a trial lens ") + millimetres(0.10);
-    const QString baseCurve = QStringLiteral(", B.C. ") + millimetres(choice.baseCurve);
-    switch (choice.fit) {
-    case CentralFit::Flat:
-        return QStringLiteral("Central fit like the \"flat centrally\" photograph: ") + step
-               + QStringLiteral(" steeper") + baseCurve;
-    case CentralFit::Steep:
-        return QStringLiteral("Central fit like the \"steep centrally\" photograph: ") + step
-               + QStringLiteral(" flatter") + baseCurve;
-    case CentralFit::ToricCornea:
-        return QStringLiteral("Central fit like the \"back surface toric\" photograph: ")
-               + Referral;
-    case CentralFit::NotChosen:
-        return QStringLiteral("No central fit photograph chosen: ") + Referral;
-    }
-    Q_UNREACHABLE();
-}
-
-QString periphery(const FittingRecord::PeripheryChoice &choice)
-{
-    const QString now = grade(choice.edgeLiftIndex);
-    switch (choice.fit) {
-    case PeripheralFit::Tight:
-        return QStringLiteral("Periphery like the \"tight peripherally\" photograph: edge lift "
-                              "increased one grade, to ")
-               + now;
-    case PeripheralFit::Loose:
-        return QStringLiteral("Periphery like the \"loose peripherally\" photograph: edge lift "
-                              "decreased one grade, to ")
-               + now;
-    case PeripheralFit::Good:
-        return QStringLiteral("Periphery like the \"good fit\" photograph: edge lift kept, ") + now;
-    case PeripheralFit::NotChosen:
-        return QStringLiteral("No periphery photograph chosen: edge lift kept, ") + now;
+    const PhotographMeaning &meaning = MeaningOf(choice.question, choice.photo);
+    const QString line = QString::fromUtf16(meaning.recordLine);
+    switch (meaning.step) {
+    case GuideStep::SteeperBaseCurve:
+    case GuideStep::FlatterBaseCurve:
+        return line.arg(millimetres(BaseCurveStep), millimetres(choice.baseCurve));
+    case GuideStep::Referral:
+        return line;
+    case GuideStep::IncreasedEdgeLift:
+    case GuideStep::DecreasedEdgeLift:
+    case GuideStep::KeepEdgeLift:
+        return line.arg(grade(choice.edgeLiftIndex));
     }
     Q_UNREACHABLE();
 }
@@ -115,13 +90,9 @@ QStringList linesOf(const FittingRecord::Step &step)
             return {QStringLiteral("After blink, like the ideal fit photograph: ")
                     + (answer.matches ? QStringLiteral("Yes") : QStringLiteral("No"))};
         }
-        QStringList operator()(const FittingRecord::CentralFitChoice &choice) const
+        QStringList operator()(const FittingRecord::PhotographChoice &choice) const
         {
-            return {centralFit(choice)};
-        }
-        QStringList operator()(const FittingRecord::PeripheryChoice &choice) const
-        {
-            return {periphery(choice)};
+            return {photographChoice(choice)};
         }
         QStringList operator()(const FittingRecord::OverRefraction &applied) const
         {
@@ -166,14 +137,10 @@ void FittingRecord::afterBlinkAnswered(bool matches)
     m_steps.emplace_back(AfterBlink{matches});
 }
 
-void FittingRecord::centralFitChosen(CentralFit fit, const FittingState &state)
+void FittingRecord::photographChosen(PictureQuestion question, std::optional<FitPhoto> photo,
+                                     const FittingState &state)
 {
-    m_steps.emplace_back(CentralFitChoice{fit, state.BaseCurve});
-}
-
-void FittingRecord::peripheryChosen(PeripheralFit fit, const FittingState &state)
-{
-    m_steps.emplace_back(PeripheryChoice{fit, state.EdgeLiftIndex});
+    m_steps.emplace_back(PhotographChoice{question, photo, state.BaseCurve, state.EdgeLiftIndex});
 }
 
 void FittingRecord::overRefractionApplied(const QString &typed, const FittingValue &powerBefore,

@@ -1,19 +1,21 @@
 #pragma once
 
 // What happened in one fitting, step by step, kept in memory for the
-// practitioner to copy or print. The windows report each step as it happens;
-// the record copies the values it needs, so it only ever reads FittingState.
+// practitioner to copy or print. The fitting session reports each step as it
+// happens; the record copies the values it needs, so it only ever reads
+// FittingState.
 //
-//   frmPrinc Ok --proposalMade--> (waits) --Next: proposalTaken--> K readings, proposal
-//   frmCentral Next --trialLensEntered--> Yes/No --afterBlinkAnswered-->
-//   frmChoose Ok --centralFitChosen-->  frmChoose2 Ok --peripheryChosen-->
-//   frmFinal OK --overRefractionApplied--> the lens to order
+//   K readings --proposalMade--> (waits) --taken: proposalTaken--> K readings, proposal
+//   trial lens --trialLensEntered--> after the blink --afterBlinkAnswered-->
+//   a photograph --photographChosen--> ... over-refraction --overRefractionApplied-->
+//   the lens to order
 //
 // A record begins when the keratometry window's Next opens a new central fit
 // window, and keeps what it holds, the lens ordered included, until the next
 // one begins.
 
 #include "calc/fitting_state.h"
+#include "guide/photograph_meanings.h"
 
 #include <QString>
 #include <QStringList>
@@ -31,11 +33,6 @@ struct KReading
 
     bool operator==(const KReading &) const = default;
 };
-
-// The photograph the practitioner chose in a picture window; NotChosen when
-// Ok was pressed with no option selected.
-enum class CentralFit { Flat, Steep, ToricCornea, NotChosen };
-enum class PeripheralFit { Tight, Loose, Good, NotChosen };
 
 class FittingRecord
 {
@@ -61,14 +58,13 @@ public:
     {
         bool matches = false; // Yes: the fit is the ideal one just after a blink
     };
-    struct CentralFitChoice
+    // The photograph chosen in a picture window; none when Ok was pressed
+    // with no option selected.
+    struct PhotographChoice
     {
-        CentralFit fit = CentralFit::NotChosen;
-        FittingValue baseCurve; // after the step, or unchanged on a referral
-    };
-    struct PeripheryChoice
-    {
-        PeripheralFit fit = PeripheralFit::NotChosen;
+        PictureQuestion question = PictureQuestion::CentralFit;
+        std::optional<FitPhoto> photo;
+        FittingValue baseCurve;   // after the step
         double edgeLiftIndex = 0; // after the step
     };
     struct OverRefraction
@@ -77,8 +73,8 @@ public:
         FittingValue powerBefore; // the power it was applied to
         double power = 0;         // the power to order that came out
     };
-    using Step = std::variant<Keratometry, TrialLens, AfterBlink, CentralFitChoice,
-                              PeripheryChoice, OverRefraction>;
+    using Step = std::variant<Keratometry, TrialLens, AfterBlink, PhotographChoice,
+                              OverRefraction>;
 
     // The lens that the last over-refraction ordered.
     struct LensToOrder
@@ -99,9 +95,9 @@ public:
     // Next in the central fit window, once the state holds the trial lens.
     void trialLensEntered(const FittingState &state);
     void afterBlinkAnswered(bool matches);
-    // After the picture window's step has been applied to the state.
-    void centralFitChosen(CentralFit fit, const FittingState &state);
-    void peripheryChosen(PeripheralFit fit, const FittingState &state);
+    // After the photograph's step has been applied to the state.
+    void photographChosen(PictureQuestion question, std::optional<FitPhoto> photo,
+                          const FittingState &state);
     // After ApplyOverRefraction has put the power to order into the state.
     void overRefractionApplied(const QString &typed, const FittingValue &powerBefore,
                                const FittingState &state);
