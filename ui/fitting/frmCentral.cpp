@@ -1,7 +1,7 @@
 #include "ui/fitting/frmCentral.h"
 
 #include "pictures/fit_picture.h"
-#include "ui/fitting/window_flow.h"
+#include "ui/fitting/fitting_window_host.h"
 #include "ui/form/controls.h"
 #include "ui/form/messages.h"
 #include "ui/prediction/predicted_fit_window.h"
@@ -58,7 +58,7 @@ constexpr FormSpec Form = {"frmCentral", u"Assess central fit", 5244, 6204, Cont
 
 } // namespace
 
-frmCentral::frmCentral(WindowFlow &flow)
+frmCentral::frmCentral(FittingWindowHost &flow)
     : FormWindow(Form, flow.menuEntries()),
       m_flow(flow),
       m_lbl(controlGroup<QLabel, 8>("lbl")),

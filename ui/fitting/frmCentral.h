@@ -23,7 +23,7 @@ class QLineEdit;
 class FitPicture;
 class CommandButton;
 class PredictedFitWindow;
-class WindowFlow;
+class FittingWindowHost;
 struct PredictionInput;
 
 class frmCentral : public FormWindow
@@ -31,7 +31,7 @@ class frmCentral : public FormWindow
     Q_OBJECT
 
 public:
-    explicit frmCentral(WindowFlow &flow);
+    explicit frmCentral(FittingWindowHost &flow);
 
     // The keratometry window's Next took new K readings while this window was open.
     void onKeratometryTaken();
@@ -46,7 +46,7 @@ private:
     void updatePrediction();
     PredictionInput predictionInput() const;
 
-    WindowFlow &m_flow;
+    FittingWindowHost &m_flow;
     std::array<QLabel *, 8> m_lbl;
     QLineEdit *m_txtBC;
     QLineEdit *m_txtPow;

@@ -31,5 +31,5 @@ constexpr FormSpec Form = {"frmChoose", u"Assess central fit", 7428, 6384, Contr
 
 } // namespace
 
-frmChoose::frmChoose(WindowFlow &flow)
+frmChoose::frmChoose(FittingWindowHost &flow)
     : PictureChoiceWindow(Form, PictureQuestion::CentralFit, flow) {}

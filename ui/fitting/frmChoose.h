@@ -12,5 +12,5 @@
 class frmChoose : public PictureChoiceWindow
 {
 public:
-    explicit frmChoose(WindowFlow &flow);
+    explicit frmChoose(FittingWindowHost &flow);
 };

@@ -33,5 +33,5 @@ constexpr FormSpec Form = {"frmChoose2", u"Assess the periphery", 8064, 6744, Co
 
 } // namespace
 
-frmChoose2::frmChoose2(WindowFlow &flow)
+frmChoose2::frmChoose2(FittingWindowHost &flow)
     : PictureChoiceWindow(Form, PictureQuestion::Periphery, flow) {}

@@ -13,5 +13,5 @@
 class frmChoose2 : public PictureChoiceWindow
 {
 public:
-    explicit frmChoose2(WindowFlow &flow);
+    explicit frmChoose2(FittingWindowHost &flow);
 };

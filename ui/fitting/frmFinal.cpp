@@ -1,6 +1,6 @@
 #include "ui/fitting/frmFinal.h"
 
-#include "ui/fitting/window_flow.h"
+#include "ui/fitting/fitting_window_host.h"
 #include "ui/form/controls.h"
 #include "ui/form/messages.h"
 
@@ -44,7 +44,7 @@ const QString GradeOffScale = QStringLiteral("no grade of the scale");
 
 } // namespace
 
-frmFinal::frmFinal(WindowFlow &flow)
+frmFinal::frmFinal(FittingWindowHost &flow)
     : FormWindow(Form, flow.menuEntries()),
       m_flow(flow),
       m_lbl(controlGroup<QLabel, 8>("lbl")),

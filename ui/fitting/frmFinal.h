@@ -13,20 +13,20 @@
 
 class QLabel;
 class QLineEdit;
-class WindowFlow;
+class FittingWindowHost;
 
 class frmFinal : public FormWindow
 {
     Q_OBJECT
 
 public:
-    explicit frmFinal(WindowFlow &flow);
+    explicit frmFinal(FittingWindowHost &flow);
 
 private:
     void onLoad();
     void onOkPressed();
 
-    WindowFlow &m_flow;
+    FittingWindowHost &m_flow;
     std::array<QLabel *, 8> m_lbl;
     QLineEdit *m_txtOR;
 };

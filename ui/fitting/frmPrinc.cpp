@@ -1,6 +1,6 @@
 #include "ui/fitting/frmPrinc.h"
 
-#include "ui/fitting/window_flow.h"
+#include "ui/fitting/fitting_window_host.h"
 #include "ui/form/controls.h"
 #include "ui/form/messages.h"
 
@@ -41,7 +41,7 @@ constexpr FormSpec Form = {"frmPrinc", u"Fitting guide", 4872, 2028, Controls, L
 
 } // namespace
 
-frmPrinc::frmPrinc(WindowFlow &flow)
+frmPrinc::frmPrinc(FittingWindowHost &flow)
     : FormWindow(Form, flow.menuEntries()),
       m_flow(flow),
       m_txtBC(controlGroup<QLineEdit, 2>("txtBC")),

@@ -14,14 +14,14 @@
 class QLabel;
 class QLineEdit;
 class CommandButton;
-class WindowFlow;
+class FittingWindowHost;
 
 class frmPrinc : public FormWindow
 {
     Q_OBJECT
 
 public:
-    explicit frmPrinc(WindowFlow &flow);
+    explicit frmPrinc(FittingWindowHost &flow);
 
 private:
     void onOkPressed();
@@ -29,7 +29,7 @@ private:
     void onNextPressed();
     void setResultShown(bool shown);
 
-    WindowFlow &m_flow;
+    FittingWindowHost &m_flow;
     std::array<QLineEdit *, 2> m_txtBC;
     QLineEdit *m_txtRes;
     QLabel *m_lblTry;

@@ -1,12 +1,12 @@
 #include "ui/fitting/picture_choice_window.h"
 
 #include "pictures/fit_picture.h"
-#include "ui/fitting/window_flow.h"
+#include "ui/fitting/fitting_window_host.h"
 #include "ui/form/controls.h"
 #include "ui/form/messages.h"
 
 PictureChoiceWindow::PictureChoiceWindow(const FormSpec &layout, PictureQuestion question,
-                                         WindowFlow &flow)
+                                         FittingWindowHost &flow)
     : FormWindow(layout, flow.menuEntries()),
       m_flow(flow),
       m_question(question),
@@ -34,7 +34,7 @@ void PictureChoiceWindow::onOkPressed()
                     answer.message->text);
     // This window is gone before the next one opens; the flow outlives it, so
     // the opening below does not depend on it.
-    WindowFlow &flow = m_flow;
+    FittingWindowHost &flow = m_flow;
     close();
     flow.open(answer.next);
 }

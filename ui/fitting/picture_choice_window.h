@@ -10,21 +10,21 @@
 
 #include <optional>
 
-class WindowFlow;
+class FittingWindowHost;
 
 class PictureChoiceWindow : public FormWindow
 {
     Q_OBJECT
 
 public:
-    PictureChoiceWindow(const FormSpec &layout, PictureQuestion question, WindowFlow &flow);
+    PictureChoiceWindow(const FormSpec &layout, PictureQuestion question, FittingWindowHost &flow);
 
 private:
     void onOkPressed();
     // The photograph beside the option selected; none while none is.
     std::optional<FitPhoto> chosenPhotograph() const;
 
-    WindowFlow &m_flow;
+    FittingWindowHost &m_flow;
     PictureQuestion m_question;
     std::span<const PictureOption> m_pictures;
 };

@@ -9,28 +9,27 @@
 // closed; frmChoose2 closes itself before it opens frmFinal, so the waits of
 // frmCentral's Yes and frmChoose2's Ok nest and end innermost first.
 
-#include "guide/fitting_session.h"
-#include "ui/form/form.h"
+#include "ui/fitting/fitting_window_host.h"
 
 #include <QPointer>
 
 class frmCentral;
 
-class WindowFlow
+class WindowFlow : public FittingWindowHost
 {
 public:
     explicit WindowFlow(FittingSession &session);
 
     // The fitting the windows show and step through.
-    FittingSession &session() { return m_session; }
+    FittingSession &session() override { return m_session; }
     // The context menu's entries that act on the record, for every window.
-    SharedMenuEntries menuEntries();
+    SharedMenuEntries menuEntries() override;
 
     // Opens the keratometry window at its fixed place; it opens only once.
     void start();
     // Opens the window of the guide's next step; returns once a window opened
     // modally has closed.
-    void open(NextStep next);
+    void open(NextStep next) override;
 
     // Opens the central fit window beside its opener, or only raises it when
     // it is already open.
