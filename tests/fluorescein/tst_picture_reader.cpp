@@ -91,16 +91,6 @@ QString Describe(const char *who, const Reading &r)
         .arg(r.features.edgeBand, 0, 'f', 3);
 }
 
-TrialFit Fit(double flatK, double steepK, double q, double baseCurve, int grade)
-{
-    TrialFit fit;
-    fit.flatK = flatK;
-    fit.steepK = steepK;
-    fit.asphericity = q;
-    fit.baseCurve = baseCurve;
-    fit.edgeLiftIndex = grade;
-    return fit;
-}
 
 } // namespace
 
@@ -166,16 +156,19 @@ void tst_PictureReader::gradesReadAsTheirPicturesShow_data()
     const std::array<P, 5> average{P::Loose, P::Loose, P::Ideal, P::Tight, P::Tight};
     for (int g = 0; g < 5; ++g) {
         QTest::addRow("Q -0.25, %s", grades[std::size_t(g)])
-            << Fit(7.80, 7.80, -0.25, 7.60, g) << average[std::size_t(g)];
+            << TrialFit{.flatK = 7.80, .steepK = 7.80, .baseCurve = 7.60, .edgeLiftIndex = g,
+                        .asphericity = -0.25} << average[std::size_t(g)];
     }
     // The three grades of the trial set, on a prolate and a near-spherical cornea.
     const std::array<P, 3> prolate{P::Ideal, P::Tight, P::Tight};
     const std::array<P, 3> spherical{P::Loose, P::Ideal, P::Ideal};
     for (int g = 1; g <= 3; ++g) {
         QTest::addRow("Q -0.45, %s", grades[std::size_t(g)])
-            << Fit(7.80, 7.80, -0.45, 7.60, g) << prolate[std::size_t(g - 1)];
+            << TrialFit{.flatK = 7.80, .steepK = 7.80, .baseCurve = 7.60, .edgeLiftIndex = g,
+                        .asphericity = -0.45} << prolate[std::size_t(g - 1)];
         QTest::addRow("Q -0.05, %s", grades[std::size_t(g)])
-            << Fit(7.80, 7.80, -0.05, 7.60, g) << spherical[std::size_t(g - 1)];
+            << TrialFit{.flatK = 7.80, .steepK = 7.80, .baseCurve = 7.60, .edgeLiftIndex = g,
+                        .asphericity = -0.05} << spherical[std::size_t(g - 1)];
     }
 }
 
@@ -213,7 +206,9 @@ void tst_PictureReader::agreesWithTheLibraryOverAPopulation_data()
                 for (const double q : {-0.45, -0.25, -0.05}) {
                     for (const double off : {0.0, -0.10, 0.20}) {
                         for (int grade = 1; grade <= 3; ++grade) {
-                            TrialFit fit = Fit(flatK, flatK - toricity, q, guide + off, grade);
+                            TrialFit fit{.flatK = flatK, .steepK = flatK - toricity,
+                                         .baseCurve = guide + off, .edgeLiftIndex = grade,
+                                         .asphericity = q};
                             fit.steepMeridian = meridian;
                             fits.push_back(fit);
                         }

@@ -38,15 +38,6 @@ private slots:
 
 namespace {
 
-TrialFit Fit(double flatK, double steepK, double baseCurve, int edgeLiftIndex = 2)
-{
-    TrialFit fit;
-    fit.flatK = flatK;
-    fit.steepK = steepK;
-    fit.baseCurve = baseCurve;
-    fit.edgeLiftIndex = edgeLiftIndex;
-    return fit;
-}
 
 double Film(const PredictedFit &prediction, QPointF at)
 {
@@ -82,7 +73,8 @@ void tst_PredictedFit::guideLensLeavesTheIdealFilm()
 {
     QFETCH(double, k);
     QFETCH(double, baseCurve);
-    const auto prediction = PredictedFit::of(Fit(k, k, baseCurve));
+    const auto prediction = PredictedFit::of(TrialFit{.flatK = k, .steepK = k,
+                                                      .baseCurve = baseCurve});
     QVERIFY(prediction);
     const FitFigures &seen = prediction->figures();
     const QString figures = QStringLiteral("centre %1 µm, over the pupil %2 µm, central 5 mm %3 µm")
@@ -120,7 +112,8 @@ void tst_PredictedFit::stepsMoveTheCentralClearance()
     bool bearing = false;
     for (int step = -3; step <= 4; ++step) {
         const double baseCurve = guideLens + 0.10 * step;
-        const auto prediction = PredictedFit::of(Fit(k, k, baseCurve));
+        const auto prediction = PredictedFit::of(TrialFit{.flatK = k, .steepK = k,
+                                                          .baseCurve = baseCurve});
         QVERIFY(prediction);
         const double centre = prediction->figures().centre;
         const QString seen = QStringLiteral("%1: %2 µm after %3").arg(baseCurve).arg(centre).arg(before);
@@ -145,7 +138,8 @@ void tst_PredictedFit::stepsMoveTheCentralClearance()
 // thinnest there, dark, and clears towards the optic zone edge.
 void tst_PredictedFit::flatterBearsAtTheApex()
 {
-    const auto prediction = PredictedFit::of(Fit(7.80, 7.80, 7.90));
+    const auto prediction = PredictedFit::of(TrialFit{.flatK = 7.80, .steepK = 7.80,
+                                                      .baseCurve = 7.90});
     QVERIFY(prediction);
     const FitFigures &figures = prediction->figures();
     QVERIFY2(figures.centre < 15, qPrintable(QString::number(figures.centre)));
@@ -154,7 +148,7 @@ void tst_PredictedFit::flatterBearsAtTheApex()
     QVERIFY(Covers(figures.horizontalBearing, 0) && Covers(figures.verticalBearing, 0));
     QCOMPARE(NameFitPattern(prediction->tears()).central, CentralPattern::Flat);
     // Much flatter, it rests on nothing but the apex.
-    const auto flat = PredictedFit::of(Fit(7.80, 7.80, 8.15));
+    const auto flat = PredictedFit::of(TrialFit{.flatK = 7.80, .steepK = 7.80, .baseCurve = 8.15});
     QVERIFY(flat);
     QVERIFY(std::abs(flat->figures().centre - Assumed.restFilm) < 0.3);
 }
@@ -165,7 +159,8 @@ void tst_PredictedFit::flatterBearsAtTheApex()
 // broad vertical band through the centre, deepest at the bottom.
 void tst_PredictedFit::toricCorneaShowsTheBand()
 {
-    const auto prediction = PredictedFit::of(Fit(7.95, 7.40, 7.50));
+    const auto prediction = PredictedFit::of(TrialFit{.flatK = 7.95, .steepK = 7.40,
+                                                      .baseCurve = 7.50});
     QVERIFY(prediction);
     const FitFigures &figures = prediction->figures();
     QVERIFY(Covers(figures.horizontalBearing, -3.9) && Covers(figures.horizontalBearing, 3.9));
@@ -181,7 +176,7 @@ void tst_PredictedFit::toricCorneaShowsTheBand()
 // bears along the vertical meridian and clears a horizontal band.
 void tst_PredictedFit::againstTheRuleTurnsTheBand()
 {
-    TrialFit fit = Fit(7.95, 7.40, 7.50);
+    TrialFit fit{.flatK = 7.95, .steepK = 7.40, .baseCurve = 7.50};
     fit.steepMeridian = SteepMeridian::Horizontal;
     const auto prediction = PredictedFit::of(fit);
     QVERIFY(prediction);
@@ -206,7 +201,9 @@ void tst_PredictedFit::moreEdgeLiftWidensTheEdgeBand()
     double band = std::numeric_limits<double>::max();
     double clearance = std::numeric_limits<double>::max();
     for (int index = 0; index < int(Assumed.edgeLift.size()); ++index) {
-        const auto prediction = PredictedFit::of(Fit(7.80, 7.80, 7.60, index));
+        const auto prediction = PredictedFit::of(TrialFit{.flatK = 7.80, .steepK = 7.80,
+                                                          .baseCurve = 7.60,
+                                                          .edgeLiftIndex = index});
         QVERIFY(prediction);
         const double widths = EdgeBand(prediction->tears(), {-1, 0})
                               + EdgeBand(prediction->tears(), {0, 1});
@@ -223,7 +220,8 @@ void tst_PredictedFit::moreEdgeLiftWidensTheEdgeBand()
 // 0.10 mm: the ideal photograph keeps its band.
 void tst_PredictedFit::standardKeepsTheIdealBand()
 {
-    const auto prediction = PredictedFit::of(Fit(7.80, 7.80, 7.60));
+    const auto prediction = PredictedFit::of(TrialFit{.flatK = 7.80, .steepK = 7.80,
+                                                      .baseCurve = 7.60});
     QVERIFY(prediction);
     FitModel spherical = prediction->tears().model();
     spherical.lens = {7.80, 9.60, 8.00, 0.10, 0};
@@ -244,7 +242,8 @@ void tst_PredictedFit::idealFitLooksLikeItsPhotograph()
 {
     const Scene ideal = ReferenceScenes().front();
     QCOMPARE(ideal.name, QStringLiteral("ideal_fit"));
-    const auto prediction = PredictedFit::of(Fit(7.80, 7.80, 7.60));
+    const auto prediction = PredictedFit::of(TrialFit{.flatK = 7.80, .steepK = 7.80,
+                                                      .baseCurve = 7.60});
     QVERIFY(prediction);
     SlitLampCamera camera;
     QCOMPARE(prediction->render(camera, ReferenceSize), RenderPhoto(ideal));
@@ -253,8 +252,10 @@ void tst_PredictedFit::idealFitLooksLikeItsPhotograph()
 
 void tst_PredictedFit::readingsCarryNoAxis()
 {
-    const auto forwards = PredictedFit::of(Fit(7.95, 7.40, 7.80));
-    const auto backwards = PredictedFit::of(Fit(7.40, 7.95, 7.80));
+    const auto forwards = PredictedFit::of(TrialFit{.flatK = 7.95, .steepK = 7.40,
+                                                    .baseCurve = 7.80});
+    const auto backwards = PredictedFit::of(TrialFit{.flatK = 7.40, .steepK = 7.95,
+                                                     .baseCurve = 7.80});
     QVERIFY(forwards && backwards);
     const Cornea &cornea = backwards->tears().model().cornea;
     QCOMPARE(cornea.flatRadius, 7.95);
@@ -268,7 +269,7 @@ void tst_PredictedFit::idealLensesAreEveryIdealInTheSteps_data()
     QTest::addColumn<double>("first"); // the guide's first lens there
     QTest::addColumn<int>("lenses");   // base curves it reads ideal
     const auto cornea = [](double flatK, double steepK, double q) {
-        TrialFit fit = Fit(flatK, steepK, 0);
+        TrialFit fit{.flatK = flatK, .steepK = steepK, .baseCurve = 0};
         fit.asphericity = q;
         return fit;
     };

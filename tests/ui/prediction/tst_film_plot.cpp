@@ -29,15 +29,6 @@ private slots:
 
 namespace {
 
-TrialFit Fit(double flatK, double steepK, double baseCurve, double diameter)
-{
-    TrialFit fit;
-    fit.flatK = flatK;
-    fit.steepK = steepK;
-    fit.baseCurve = baseCurve;
-    fit.diameter = diameter;
-    return fit;
-}
 
 // The font the plot has in the predicted fit window, not the platform's
 // default (another face on Windows).
@@ -72,13 +63,18 @@ void tst_FilmPlot::axesStayAndTextsKeepClear_data()
     QTest::addColumn<QSize>("size");
 
     const QSize window(249, 150);
-    QTest::newRow("alignment") << Fit(7.80, 7.80, 7.80, 9.60) << window;
+    QTest::newRow("alignment") << TrialFit{.flatK = 7.80, .steepK = 7.80, .baseCurve = 7.80,
+                                           .diameter = 9.60} << window;
     QTest::newRow("the deepest pool: K 9.50, B.C. 6.50, Diam 10.50")
-        << Fit(9.50, 9.50, 6.50, 10.50) << window;
-    QTest::newRow("the smallest lens, flat") << Fit(6.50, 6.50, 9.50, 7.50) << window;
-    QTest::newRow("toric, the widest lens") << Fit(7.95, 7.40, 7.95, 10.50) << window;
+        << TrialFit{.flatK = 9.50, .steepK = 9.50, .baseCurve = 6.50, .diameter = 10.50} << window;
+    QTest::newRow("the smallest lens, flat") << TrialFit{.flatK = 6.50, .steepK = 6.50,
+                                                         .baseCurve = 9.50,
+                                                         .diameter = 7.50} << window;
+    QTest::newRow("toric, the widest lens") << TrialFit{.flatK = 7.95, .steepK = 7.40,
+                                                        .baseCurve = 7.95,
+                                                        .diameter = 10.50} << window;
     QTest::newRow("the deepest pool, at the least size")
-        << Fit(9.50, 9.50, 6.50, 10.50) << QSize();
+        << TrialFit{.flatK = 9.50, .steepK = 9.50, .baseCurve = 6.50, .diameter = 10.50} << QSize();
 }
 
 void tst_FilmPlot::axesStayAndTextsKeepClear()
@@ -116,7 +112,8 @@ void tst_FilmPlot::axesStayAndTextsKeepClear()
 // Over each stretch above the top, a mark in the meridian's colour.
 void tst_FilmPlot::clippedFilmIsMarked()
 {
-    const auto prediction = PredictedFit::of(Fit(9.50, 9.50, 6.50, 10.50));
+    const auto prediction = PredictedFit::of(TrialFit{.flatK = 9.50, .steepK = 9.50,
+                                                      .baseCurve = 6.50, .diameter = 10.50});
     QVERIFY(prediction);
     QVERIFY(mostFilm(*prediction) > 2 * FilmAxisTop);
     FilmPlot plot;
