@@ -34,7 +34,13 @@ WindowFlow::WindowFlow(FittingState &state) : m_state(state) {}
 
 SharedMenuEntries WindowFlow::menuEntries()
 {
-    return [this](WindowMenu &menu) { AddRecordEntries(menu, m_record); };
+    return [this](WindowMenu &menu) {
+        // The predicted fit names the eye.
+        AddRecordEntries(menu, m_records, [this] {
+            if (m_central)
+                m_central->onEyeChosen();
+        });
+    };
 }
 
 void WindowFlow::start()
@@ -49,8 +55,8 @@ void WindowFlow::start()
 void WindowFlow::openCentral()
 {
     if (!m_central)
-        m_record.beginFitting();
-    m_record.proposalTaken();
+        m_records.beginFitting();
+    m_records.fitting().proposalTaken();
     if (m_central) {
         // Brought back as it was, also from the task bar.
         m_central->setWindowState(m_central->windowState() & ~Qt::WindowMinimized);
@@ -61,7 +67,10 @@ void WindowFlow::openCentral()
     }
     m_central = new frmCentral(*this);
     // Closed is gone, even before Qt deletes it: the next opening builds afresh.
-    QObject::connect(m_central, &FormWindow::closed, m_central, [this] { m_central = nullptr; });
+    QObject::connect(m_central, &FormWindow::closed, m_central, [this] {
+        m_central = nullptr;
+        m_records.endFitting();
+    });
     showAndActivate(m_central);
 }
 

@@ -9,7 +9,7 @@
 // closed; frmChoose2 closes itself before it opens frmFinal, so the waits of
 // frmCentral's Yes and frmChoose2's Ok nest and end innermost first.
 
-#include "calc/fitting_record.h"
+#include "calc/patient_records.h"
 #include "calc/fitting_state.h"
 #include "ui/form/form.h"
 
@@ -23,9 +23,11 @@ public:
     explicit WindowFlow(FittingState &state);
 
     FittingState &state() { return m_state; }
-    // The record of the fitting, which the windows feed as it goes.
-    FittingRecord &record() { return m_record; }
-    // The context menu's entries that act on the record, for every window.
+    // The record of the fitting under way, which the windows feed as it goes.
+    FittingRecord &record() { return m_records.fitting(); }
+    // The patient's records, one for each eye, and the eye chosen.
+    PatientRecords &records() { return m_records; }
+    // The context menu's entries that act on the records, for every window.
     SharedMenuEntries menuEntries();
 
     // Opens the keratometry window at its fixed place; it opens only once.
@@ -41,6 +43,6 @@ public:
 
 private:
     FittingState &m_state;
-    FittingRecord m_record;
+    PatientRecords m_records;
     QPointer<frmCentral> m_central;
 };

@@ -189,9 +189,7 @@ QWidget *FormWindow::controlForField(const QString &field) const
 
 void FormWindow::announce(const QString &text)
 {
-    if (!m_announcement)
-        m_announcement = new Announcement(this);
-    m_announcement->say(text);
+    Announce(this, text);
 }
 
 void FormWindow::addContextMenuEntry(QAction *action)

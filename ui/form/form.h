@@ -15,7 +15,6 @@
 #include <functional>
 #include <span>
 
-class Announcement;
 class QAction;
 class WindowMenu;
 
@@ -149,5 +148,4 @@ protected:
 private:
     QList<QWidget *> m_tabOrder;
     WindowMenu *m_menu;
-    Announcement *m_announcement = nullptr;
 };
