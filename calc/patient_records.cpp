@@ -61,9 +61,10 @@ std::vector<const FittingRecord *> PatientRecords::records() const
     }
     if (!m_fitting.isEmpty())
         shown.push_back(&m_fitting);
-    std::stable_sort(shown.begin(), shown.end(), [](const FittingRecord *a, const FittingRecord *b) {
-        return pageOrder(a->eye()) < pageOrder(b->eye());
-    });
+    std::stable_sort(shown.begin(), shown.end(),
+                     [](const FittingRecord *a, const FittingRecord *b) {
+                         return pageOrder(a->eye()) < pageOrder(b->eye());
+                     });
     return shown;
 }
 
