@@ -159,10 +159,17 @@ private:
         const double width = m_area.width() - indent;
         const double room = bottom - captionBottom - mm(2);
         double points = LargestStepPoints;
+        // The second eye's heading stands apart from the first eye's steps.
+        const auto gapBefore = [&lines](qsizetype i, double height) {
+            return lines[i].heading && i > 0 ? height / 2 : 0.0;
+        };
         const auto heightAt = [&](double size) {
             double height = 0;
-            for (const Line &line : lines)
-                height += blockHeight(line.text, pageFont(size, line.heading), width);
+            for (qsizetype i = 0; i < lines.size(); ++i) {
+                const double line = blockHeight(lines[i].text, pageFont(size, lines[i].heading),
+                                                width);
+                height += gapBefore(i, line) + line;
+            }
             return height;
         };
         while (points > SmallestStepPoints && heightAt(points) > room)
@@ -172,10 +179,11 @@ private:
         for (qsizetype i = 0; i < lines.size(); ++i) {
             const QFont font = pageFont(points, lines[i].heading);
             const double height = blockHeight(lines[i].text, font, width);
+            const double gap = gapBefore(i, height);
             // Room for the note, unless this is the last line.
             const double note = i + 1 < lines.size() ? blockHeight(QStringLiteral("x"), font, width)
                                                      : 0;
-            if (y + height + note > bottom) {
+            if (y + gap + height + note > bottom) {
                 const auto left = std::count_if(lines.cbegin() + i, lines.cend(),
                                                  [](const Line &line) { return !line.heading; });
                 textBlock(QStringLiteral("\u2026 %1 more steps, left out here; copy the record to "
@@ -184,10 +192,7 @@ private:
                           pageFont(points), y, m_area.left() + indent, width);
                 return;
             }
-            // The second eye's heading stands apart from the first eye's steps.
-            if (lines[i].heading && i > 0)
-                y += height / 2;
-            y = textBlock(lines[i].text, font, y, m_area.left() + indent, width);
+            y = textBlock(lines[i].text, font, y + gap, m_area.left() + indent, width);
         }
     }
 
