@@ -39,10 +39,10 @@ public:
     // the eye it was made for.
     void endFitting() { m_underWay = false; }
 
-    // "New patient": forgets every record and the eye chosen; a fitting under
-    // way goes on as the new patient's. A proposal made
-    // but not yet taken on stays pending, as the keratometry window still
-    // shows it.
+    // "New patient": forgets every record and the eye chosen. A fitting under
+    // way goes on, its record begun afresh as the new patient's; a proposal
+    // made but not yet taken on stays pending, as the keratometry window
+    // still shows it.
     void forgetAll();
 
     // Nothing to copy or print.
