@@ -94,7 +94,7 @@ PredictionInput typicalInput()
 QWidget *build(const QString &name, WindowFlow &flow, QWidget *owner)
 {
     if (name == u"predictedFit") {
-        auto *window = new PredictedFitWindow(typicalInput(), flow.session().record(), owner);
+        auto *window = new PredictedFitWindow(typicalInput(), flow.menuEntries(), owner);
         window->showBesideOwner();
         return window;
     }

@@ -170,12 +170,35 @@ QList<std::pair<QString, QString>> LensToOrderParameters(const FittingRecord &re
             {QStringLiteral("Edge lift"), grade(lens->edgeLiftIndex)}};
 }
 
+QString EyeName(Eye eye)
+{
+    switch (eye) {
+    case Eye::Right: return QStringLiteral("right eye (OD)");
+    case Eye::Left: return QStringLiteral("left eye (OS)");
+    case Eye::NotStated: return QString();
+    }
+    Q_UNREACHABLE();
+}
+
+QString EyeHeading(Eye eye)
+{
+    switch (eye) {
+    case Eye::Right: return QStringLiteral("Eye: right (OD)");
+    case Eye::Left: return QStringLiteral("Eye: left (OS)");
+    case Eye::NotStated: return QStringLiteral("Eye: not stated");
+    }
+    Q_UNREACHABLE();
+}
+
 QString LensToOrderText(const FittingRecord &record)
 {
     const std::optional<FittingRecord::LensToOrder> &lens = record.lensToOrder();
     if (!lens)
         return {};
-    return QStringLiteral("Lens to order: B.C. ") + millimetres(lens->baseCurve)
+    const QString eye = EyeName(record.eye());
+    return QStringLiteral("Lens to order")
+           + (eye.isEmpty() ? QString() : QStringLiteral(", ") + eye)
+           + QStringLiteral(": B.C. ") + millimetres(lens->baseCurve)
            + QStringLiteral(", diameter ") + millimetres(lens->diameter)
            + QStringLiteral(", power ") + dioptres(lens->power) + QStringLiteral(", edge lift ")
            + grade(lens->edgeLiftIndex);

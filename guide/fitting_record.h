@@ -34,6 +34,9 @@ struct KReading
     bool operator==(const KReading &) const = default;
 };
 
+// The eye a fitting is for, as the practitioner said; never guessed.
+enum class Eye { NotStated, Right, Left };
+
 class FittingRecord
 {
 public:
@@ -102,6 +105,10 @@ public:
     void overRefractionApplied(const QString &typed, const FittingValue &powerBefore,
                                const FittingState &state);
 
+    // The eye the fitting is for; beginFitting leaves it as it is.
+    Eye eye() const { return m_eye; }
+    void setEye(Eye eye) { m_eye = eye; }
+
     bool isEmpty() const { return m_steps.empty(); }
     const std::vector<Step> &steps() const { return m_steps; }
     const std::optional<LensToOrder> &lensToOrder() const { return m_lensToOrder; }
@@ -111,7 +118,16 @@ private:
     std::vector<Step> m_steps;
     int m_trialLenses = 0;
     std::optional<LensToOrder> m_lensToOrder;
+    Eye m_eye = Eye::NotStated;
 };
+
+// "right eye (OD)", "left eye (OS)", as a laboratory reads them; empty when
+// no eye is stated.
+QString EyeName(Eye eye);
+
+// The line that heads a record: "Eye: right (OD)", "Eye: left (OS)" or
+// "Eye: not stated".
+QString EyeHeading(Eye eye);
 
 // One line for each step, in the order they happened, numbers in the locale's
 // way, units written and powers signed.
@@ -122,7 +138,8 @@ QStringList FittingRecordSteps(const FittingRecord &record);
 QList<std::pair<QString, QString>> LensToOrderParameters(const FittingRecord &record);
 
 // "Lens to order: B.C. 7.45 mm, diameter 9.60 mm, power -3.50 D, edge lift
-// Standard"; empty while no lens has been ordered.
+// Standard", or "Lens to order, right eye (OD): B.C. ..." for a record that
+// names its eye; empty while no lens has been ordered.
 QString LensToOrderText(const FittingRecord &record);
 
 // The plain text to paste into a patient record or an e-mail: the steps, then

@@ -8,7 +8,7 @@ KeratometryAnswer FittingSession::proposeBaseCurve(const QString &flatK, const Q
     KeratometryAnswer answer{flatK, steepK, InputError{}};
     answer.proposal = InitialBaseCurve(answer.flatK, answer.steepK);
     if (answer.proposal.ok())
-        m_record.proposalMade({flatK, answer.flatK}, {steepK, answer.steepK},
+        m_patient.fitting().proposalMade({flatK, answer.flatK}, {steepK, answer.steepK},
                               answer.proposal.value());
     return answer;
 }
@@ -17,15 +17,16 @@ NextStep FittingSession::takeProposal(double baseCurve)
 {
     m_state.BaseCurve = FittingValue::fromNumber(baseCurve);
     if (!m_underWay)
-        m_record.beginFitting();
+        m_patient.beginFitting();
     m_underWay = true;
-    m_record.proposalTaken();
+    m_patient.fitting().proposalTaken();
     return NextStep::TrialLenses;
 }
 
 void FittingSession::trialLensesEnded()
 {
     m_underWay = false;
+    m_patient.endFitting();
 }
 
 std::optional<InputError> FittingSession::enterTrialLens(const TrialLensTexts &lens)
@@ -61,13 +62,13 @@ std::optional<InputError> FittingSession::enterTrialLens(const TrialLensTexts &l
     m_state.BaseCurve = FittingValue::fromText(lens.baseCurve);
     m_state.Diameter = FittingValue::fromText(lens.diameter);
     m_state.Power = FittingValue::fromText(lens.power);
-    m_record.trialLensEntered(m_state);
+    m_patient.fitting().trialLensEntered(m_state);
     return std::nullopt;
 }
 
 NextStep FittingSession::answerAfterBlink(bool matches)
 {
-    m_record.afterBlinkAnswered(matches);
+    m_patient.fitting().afterBlinkAnswered(matches);
     return matches ? NextStep::PeripheryPictures : NextStep::CentralFitPictures;
 }
 
@@ -92,7 +93,7 @@ GuideAnswer FittingSession::choosePhotograph(PictureQuestion question,
     case GuideStep::KeepEdgeLift:
         break;
     }
-    m_record.photographChosen(question, photo, m_state);
+    m_patient.fitting().photographChosen(question, photo, m_state);
     return {MessageOf(meaning, FormatTwoPlaces(m_state.BaseCurve)),
             question == PictureQuestion::Periphery ? NextStep::PowerAdjustment : NextStep::None};
 }
@@ -109,6 +110,6 @@ Checked<double> FittingSession::applyOverRefraction(const QString &overRefractio
     const FittingValue trialPower = m_state.Power;
     const Checked<double> power = ApplyOverRefraction(overRefraction, m_state);
     if (power.ok())
-        m_record.overRefractionApplied(overRefraction, trialPower, m_state);
+        m_patient.fitting().overRefractionApplied(overRefraction, trialPower, m_state);
     return power;
 }

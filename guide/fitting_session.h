@@ -12,11 +12,13 @@
 //   the over-refraction --applyOverRefraction--> the lens to order
 //
 // A fitting is under way from the first proposal taken until trialLensesEnded;
-// a proposal taken while none is, begins a new one and a new record.
+// a proposal taken while none is, begins a new one and a new record, for the
+// eye chosen (PatientRecords).
 
 #include "calc/fitting_state.h"
 #include "calc/numeric_fields.h"
 #include "guide/fitting_record.h"
+#include "guide/patient_records.h"
 #include "guide/photograph_meanings.h"
 
 #include <optional>
@@ -63,7 +65,12 @@ public:
     explicit FittingSession(const FittingState &state = {}) : m_state(state) {}
 
     const FittingState &state() const { return m_state; }
-    const FittingRecord &record() const { return m_record; }
+    // The record of the fitting under way, or of the last one made.
+    const FittingRecord &record() const { return m_patient.fitting(); }
+    // The patient's records, one for each eye, and the eye chosen: the menus
+    // choose the eye and forget the patient there.
+    PatientRecords &patient() { return m_patient; }
+    const PatientRecords &patient() const { return m_patient; }
 
     // Ok on the K readings.
     KeratometryAnswer proposeBaseCurve(const QString &flatK, const QString &steepK);
@@ -86,6 +93,6 @@ public:
 
 private:
     FittingState m_state;
-    FittingRecord m_record;
+    PatientRecords m_patient;
     bool m_underWay = false;
 };

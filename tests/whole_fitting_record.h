@@ -39,3 +39,10 @@ inline QString WholeFittingRecord(const QString &point)
     static const QRegularExpression number(QStringLiteral("(\\d)\\.(\\d+ (mm|D))"));
     return record.replace(number, QStringLiteral("\\1") + point + QStringLiteral("\\2"));
 }
+
+// The copy of that fitting made with no eye stated: the record under the line
+// that says so.
+inline QString WholeFittingCopy(const QString &point)
+{
+    return QStringLiteral("Eye: not stated\n") + WholeFittingRecord(point);
+}

@@ -273,14 +273,17 @@ def check_edge_lift(window, grade):
           f"the edge lift list reports '{grade}' as its value")
 
 
-def check_context_menu(keys, entries):
-    """The keys open the window's context menu at the focus, once."""
+def check_context_menu(keys, entries, checked):
+    """The keys open the window's context menu at the focus, once, with the
+    checked entries read as checked."""
     events.clear()
     key(keys)
     menu = events.shown_menu()
-    names = [child.name for child in menu
-             if child is not None and role_name(child) == "menu item"]
+    items = [child for child in menu if child is not None and role_name(child) == "menu item"]
+    names = [item.name for item in items]
     check(names == entries, f"{keys} opens the context menu {names}")
+    read_checked = [item.name for item in items if state(item, pyatspi.STATE_CHECKED)]
+    check(read_checked == checked, f"the menu reads {read_checked} checked")
     key("Escape")
     time.sleep(0.5)
     events.clear()
@@ -480,6 +483,18 @@ def run(path, version):
                   f"the order reads '{line}'")
         check_window(final, [])
 
+        # The eye chosen is heard, and so is the order that names it.
+        events.clear()
+        key("ctrl+shift+r")
+        check(events.announced("Right eye (OD) chosen", "Power adjustment"),
+              "Ctrl+Shift+R announces the right eye")
+        focus(final, "text", "Enter over- refraction")
+        events.clear()
+        key("alt+o")
+        check(events.announced("Lens to order, right eye (OD): B.C. 7.50 mm, diameter 9.60 mm, "
+                               "power -3.00 D, edge lift Flat 2.0", "Power adjustment"),
+              "OK announces the lens to order for the right eye")
+
         focus(final, "text", "Enter over- refraction")
         key("BackSpace")
         key("alt+o")
@@ -495,9 +510,10 @@ def run(path, version):
         check(program.window("frame", "Fitting guide") is not None,
               "the keratometry window remains for the next fitting")
 
-        entries = ["Copy fitting record", "Print fitting record\u2026", "About " + APPLICATION]
-        check_context_menu("Menu", entries)
-        check_context_menu("shift+F10", entries)
+        entries = ["Right eye (OD)", "Left eye (OS)", "New patient", "Copy fitting record",
+                   "Print fitting record\u2026", "About " + APPLICATION]
+        check_context_menu("Menu", entries, ["Right eye (OD)"])
+        check_context_menu("shift+F10", entries, ["Right eye (OD)"])
         check_about(program, version)
     except (TimeoutError, LookupError) as error:
         check(False, str(error))

@@ -156,11 +156,16 @@ void frmCentral::onYesPressed()
 void frmCentral::onShowPredictedFit()
 {
     if (!m_predicted)
-        m_predicted = new PredictedFitWindow(predictionInput(), m_flow.session().record(), this);
+        m_predicted = new PredictedFitWindow(predictionInput(), m_flow.menuEntries(), this);
     m_predicted->showBesideOwner();
 }
 
 void frmCentral::onKeratometryTaken()
+{
+    updatePrediction();
+}
+
+void frmCentral::onEyeChosen()
 {
     updatePrediction();
 }

@@ -35,6 +35,8 @@ public:
 
     // The keratometry window's Next took new K readings while this window was open.
     void onKeratometryTaken();
+    // The practitioner chose an eye, or a new patient, in any window.
+    void onEyeChosen();
 
 private:
     void onLoad();

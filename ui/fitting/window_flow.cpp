@@ -34,7 +34,13 @@ WindowFlow::WindowFlow(FittingSession &session) : m_session(session) {}
 
 SharedMenuEntries WindowFlow::menuEntries()
 {
-    return [this](WindowMenu &menu) { AddRecordEntries(menu, m_session.record()); };
+    return [this](WindowMenu &menu) {
+        // The predicted fit names the eye.
+        AddRecordEntries(menu, m_session.patient(), [this] {
+            if (m_central)
+                m_central->onEyeChosen();
+        });
+    };
 }
 
 void WindowFlow::start()

@@ -15,39 +15,6 @@ Announcement *announcementOf(QObject *window)
     return window->findChild<Announcement *>(QString(), Qt::FindDirectChildrenOnly);
 }
 
-// Qt shows a plain QWidget as a "filler"; a window is announced by its title
-// when it opens only as a frame. Its announcement, once it has one, is its
-// last child.
-class WindowAccessible : public QAccessibleWidget
-{
-public:
-    explicit WindowAccessible(FormWindow *window)
-        : QAccessibleWidget(window, QAccessible::Window)
-    {
-    }
-
-    int childCount() const override
-    {
-        return QAccessibleWidget::childCount() + (announcementOf(object()) ? 1 : 0);
-    }
-
-    QAccessibleInterface *child(int index) const override
-    {
-        Announcement *announcement = announcementOf(object());
-        if (announcement && index == QAccessibleWidget::childCount())
-            return QAccessible::queryAccessibleInterface(announcement);
-        return QAccessibleWidget::child(index);
-    }
-
-    int indexOfChild(const QAccessibleInterface *child) const override
-    {
-        Announcement *announcement = announcementOf(object());
-        if (announcement && child && child->object() == announcement)
-            return QAccessibleWidget::childCount();
-        return QAccessibleWidget::indexOfChild(child);
-    }
-};
-
 class AnnouncementAccessible : public QAccessibleObject
 {
 public:
@@ -149,7 +116,7 @@ private:
 QAccessibleInterface *accessibleFor(const QString &, QObject *object)
 {
     if (auto *form = qobject_cast<FormWindow *>(object))
-        return new WindowAccessible(form);
+        return new AnnouncingAccessible(form, QAccessible::Window);
     if (auto *picture = qobject_cast<FitPicture *>(object))
         return new QAccessibleWidget(picture, QAccessible::Graphic);
     // Only the windows' own lists: Qt's dialogs keep Qt's way.
@@ -174,6 +141,42 @@ void Announcement::say(const QString &text)
     m_text = text;
     QAccessibleEvent shown(this, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
+}
+
+// Qt shows a plain QWidget as a "filler"; a window is announced by its title
+// when it opens only as a frame.
+AnnouncingAccessible::AnnouncingAccessible(QWidget *widget, QAccessible::Role role)
+    : QAccessibleWidget(widget, role)
+{
+}
+
+int AnnouncingAccessible::childCount() const
+{
+    return QAccessibleWidget::childCount() + (announcementOf(object()) ? 1 : 0);
+}
+
+QAccessibleInterface *AnnouncingAccessible::child(int index) const
+{
+    Announcement *announcement = announcementOf(object());
+    if (announcement && index == QAccessibleWidget::childCount())
+        return QAccessible::queryAccessibleInterface(announcement);
+    return QAccessibleWidget::child(index);
+}
+
+int AnnouncingAccessible::indexOfChild(const QAccessibleInterface *child) const
+{
+    Announcement *announcement = announcementOf(object());
+    if (announcement && child && child->object() == announcement)
+        return QAccessibleWidget::childCount();
+    return QAccessibleWidget::indexOfChild(child);
+}
+
+void Announce(QWidget *window, const QString &text)
+{
+    Announcement *announcement = announcementOf(window);
+    if (!announcement)
+        announcement = new Announcement(window);
+    announcement->say(text);
 }
 
 void InstallAccessibleInterfaces()

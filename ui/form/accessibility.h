@@ -29,6 +29,22 @@ private:
     QString m_text;
 };
 
+// Tells a screen reader the text through the window's announcement, made at
+// the first, wherever the focus is.
+void Announce(QWidget *window, const QString &text);
+
+// A widget as screen readers see it, its window's announcement, once it has
+// one, its last child.
+class AnnouncingAccessible : public QAccessibleWidget
+{
+public:
+    AnnouncingAccessible(QWidget *widget, QAccessible::Role role);
+
+    int childCount() const override;
+    QAccessibleInterface *child(int index) const override;
+    int indexOfChild(const QAccessibleInterface *child) const override;
+};
+
 // Gives the windows, the photographs, the drop-down lists and the
 // announcements their accessible interfaces; installed once, by the builder.
 void InstallAccessibleInterfaces();
@@ -42,7 +58,8 @@ void GiveAccessibleRole()
     static const bool given = (QAccessible::installFactory(
                                    [](const QString &, QObject *object) -> QAccessibleInterface * {
                                        auto *widget = qobject_cast<W *>(object);
-                                       return widget ? new QAccessibleWidget(widget, role) : nullptr;
+                                       return widget ? new AnnouncingAccessible(widget, role)
+                                                     : nullptr;
                                    }),
                                true);
     Q_UNUSED(given);

@@ -188,9 +188,7 @@ QWidget *FormWindow::controlForField(InputField field) const
 
 void FormWindow::announce(const QString &text)
 {
-    if (!m_announcement)
-        m_announcement = new Announcement(this);
-    m_announcement->say(text);
+    Announce(this, text);
 }
 
 void FormWindow::addContextMenuEntry(QAction *action)

@@ -16,7 +16,6 @@
 #include <functional>
 #include <span>
 
-class Announcement;
 class QAction;
 class WindowMenu;
 
@@ -160,5 +159,4 @@ private:
     std::span<const FieldControl> m_fieldControls;
     QList<QWidget *> m_tabOrder;
     WindowMenu *m_menu;
-    Announcement *m_announcement = nullptr;
 };

@@ -89,12 +89,15 @@ void WindowMenu::show(QWidget *target, const QPoint &globalPos)
         menu = std::make_unique<QMenu>(m_window);
     }
     menu->setObjectName(QStringLiteral("contextMenu"));
+    emit aboutToShow();
     // Entries of the menu's own that stand for the window's actions: Qt's
     // screen reader interface of a menu entry belongs to the first menu that
     // showed its action, and reads nothing once that menu is gone.
     const auto entryFor = [&menu](QAction *action, bool enabled) {
         QAction *entry = menu->addAction(action->text());
         entry->setShortcut(action->shortcut());
+        entry->setCheckable(action->isCheckable());
+        entry->setChecked(action->isChecked());
         entry->setEnabled(enabled);
         connect(entry, &QAction::triggered, action, &QAction::trigger);
     };
@@ -106,6 +109,10 @@ void WindowMenu::show(QWidget *target, const QPoint &globalPos)
         }
     };
     entriesAt(Place::Leading);
+    const qsizetype beforePatient = menu->actions().size();
+    entriesAt(Place::Patient);
+    if (menu->actions().size() > beforePatient)
+        menu->addSeparator();
     entriesAt(Place::Shared);
     entriesAt(Place::Own);
     menu->addSeparator();

@@ -26,15 +26,21 @@ public:
     QWidget *window() const { return m_window; }
 
     // Where an entry stands, top to bottom: the window's leading entries, the
-    // entries every window shares, the window's own, and after a separator
-    // the closing ones.
-    enum class Place { Leading, Shared, Own, Closing };
+    // patient's (after them a separator), the entries every window shares,
+    // the window's own, and after a separator the closing ones.
+    enum class Place { Leading, Patient, Shared, Own, Closing };
 
     // Adds `action`, whose shortcut then works anywhere in the window.
     // `available` says, each time the menu opens, whether the entry can be
-    // chosen; without it, the action's own state does.
+    // chosen; without it, the action's own state does. A checkable action's
+    // entry shows it checked as the action is when the menu opens.
     void addEntry(QAction *action, Place place = Place::Own,
                   std::function<bool()> available = {});
+
+signals:
+    // Just before the menu shows its entries: the time to bring a checkable
+    // action up to date.
+    void aboutToShow();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -110,6 +110,7 @@ PredictionInput ReadPredictionInput(const QString &baseCurveText, const QString 
     input.edgeLiftIndex = {EdgeLiftIndexOfChoice(gradeText), false};
     if (!input.edgeLiftIndex.value && trialLens)
         input.edgeLiftIndex = {trialLens->edgeLiftIndex, true};
+    input.eye = record.eye();
     return input;
 }
 

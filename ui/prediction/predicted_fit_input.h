@@ -34,6 +34,7 @@ struct PredictionInput
     LensValue baseCurve;
     LensValue diameter;
     LensValue edgeLiftIndex; // a whole position in EdgeLiftScale
+    Eye eye = Eye::NotStated; // of the fitting, as chosen
 };
 
 // Each value from the central fit window's field when the field holds one
@@ -41,7 +42,7 @@ struct PredictionInput
 // base curve from the fitting state, the diameter and grade from the last
 // trial lens that Next stored in this fitting. A field that holds text which
 // is no number gives no value, never a stored one. The K readings are the
-// radii the last keratometry calculated with.
+// radii the last keratometry calculated with. The eye is the record's.
 PredictionInput ReadPredictionInput(const QString &baseCurveText, const QString &diameterText,
                                     const QString &gradeText, const FittingState &state,
                                     const FittingRecord &record);

@@ -93,6 +93,12 @@ QString VerdictText(const FitPattern &pattern)
            + QStringLiteral("\": the guide would ") + action + u'.';
 }
 
+QString EyeText(const PredictionInput &input)
+{
+    const QString eye = EyeName(input.eye);
+    return eye.isEmpty() ? eye : eye.front().toUpper() + eye.mid(1) + u'.';
+}
+
 QString StoredValuesText(const PredictionInput &input)
 {
     QStringList stored;

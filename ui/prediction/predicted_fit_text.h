@@ -33,6 +33,9 @@ QString IdealLensesText(double firstLens, const std::vector<fluorescein::IdealLe
 // fitting's six lenses reach. Empty where the guide gives no first lens.
 QString ExpectedLensesText(const fluorescein::TrialFit &fit);
 
+// "Right eye (OD)." where the fitting names its eye; empty where it does not.
+QString EyeText(const PredictionInput &input);
+
 // "With the stored diameter 9.20 mm, as its field is empty."; empty where the
 // prediction uses no stored value.
 QString StoredValuesText(const PredictionInput &input);

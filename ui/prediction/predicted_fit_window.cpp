@@ -8,7 +8,6 @@
 #include "ui/prediction/predicted_fit_picture.h"
 #include "ui/prediction/predicted_fit_placement.h"
 #include "ui/prediction/predicted_fit_text.h"
-#include "ui/record/record_menu.h"
 
 #include <QAction>
 #include <QApplication>
@@ -88,8 +87,8 @@ public:
 
 } // namespace
 
-PredictedFitWindow::PredictedFitWindow(const PredictionInput &input, const FittingRecord &record,
-                                       QWidget *owner)
+PredictedFitWindow::PredictedFitWindow(const PredictionInput &input,
+                                       const SharedMenuEntries &sharedEntries, QWidget *owner)
     : QWidget(owner, Qt::Window),
       m_input(input),
       m_picture(new PredictedPicture(this)),
@@ -159,7 +158,7 @@ PredictedFitWindow::PredictedFitWindow(const PredictionInput &input, const Fitti
         QGuiApplication::clipboard()->setText(m_lens->text() + u'\n' + m_figures->text());
     });
     menu->addEntry(m_copyFigures, WindowMenu::Place::Leading);
-    AddRecordEntries(*menu, record);
+    sharedEntries(*menu);
 
     refresh();
 
@@ -317,7 +316,8 @@ void PredictedFitWindow::refresh()
         // What the model expects on this cornea goes on a line of its own under it.
         QStringList verdict = {VerdictText(NameFitPattern(prediction->figures())), expected};
         verdict.removeAll(QString());
-        QStringList line = {StoredValuesText(m_input), FiguresText(prediction->figures())};
+        QStringList line = {EyeText(m_input), StoredValuesText(m_input),
+                            FiguresText(prediction->figures())};
         line.removeAll(QString());
         m_figures->setText(verdict.join(u'\n') + u'\n' + line.join(u' '));
         m_plot->setProfiles(prediction->horizontalProfile(), prediction->verticalProfile());

@@ -12,6 +12,7 @@
 // Where a value is missing or beyond the model it says which, instead of a
 // picture. A burst of changes is served by one prediction.
 
+#include "ui/form/form.h"
 #include "ui/prediction/predicted_fit_input.h"
 #include "ui/prediction/predicted_fit_placement.h"
 
@@ -38,8 +39,8 @@ class PredictedFitWindow : public QWidget
 
 public:
     // A window of its own that `owner` takes with it when it goes; its
-    // context menu copies and prints `record`.
-    PredictedFitWindow(const PredictionInput &input, const FittingRecord &record,
+    // context menu has "Copy figures", then the entries every window shares.
+    PredictedFitWindow(const PredictionInput &input, const SharedMenuEntries &sharedEntries,
                        QWidget *owner);
 
     // Shows the prediction for the new input once the changes of the moment

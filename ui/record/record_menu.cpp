@@ -1,7 +1,9 @@
 #include "ui/record/record_menu.h"
 
-#include "guide/fitting_record.h"
+#include "guide/patient_records.h"
 #include "packaging/version.h"
+#include "ui/form/accessibility.h"
+#include "ui/form/messages.h"
 #include "ui/form/window_menu.h"
 #include "ui/record/about_box.h"
 #include "ui/record/record_printer.h"
@@ -9,9 +11,35 @@
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QPushButton>
 #include <QWidget>
 
-void AddRecordEntries(WindowMenu &menu, const FittingRecord &record)
+namespace {
+
+// Nothing can bring the records back: the practitioner says so first. The
+// safe answer is the default, for Enter and Esc alike.
+bool newPatientConfirmed(QWidget *window)
+{
+    QMessageBox box(QMessageBox::Question, ApplicationTitle,
+                    QStringLiteral("Forget the records of this patient's fittings, of both "
+                                   "eyes?\n\nNothing can bring them back: copy or print them "
+                                   "first if they are still needed."),
+                    QMessageBox::Cancel, window);
+    box.setObjectName(QStringLiteral("newPatient"));
+    box.setTextFormat(Qt::PlainText);
+    box.setWindowModality(Qt::ApplicationModal);
+    QPushButton *forget = box.addButton(QStringLiteral("&Forget Records"),
+                                        QMessageBox::DestructiveRole);
+    box.setDefaultButton(QMessageBox::Cancel);
+    box.setEscapeButton(QMessageBox::Cancel);
+    box.exec();
+    return box.clickedButton() == forget;
+}
+
+} // namespace
+
+void AddRecordEntries(WindowMenu &menu, PatientRecords &records,
+                      const std::function<void()> &eyeChosen)
 {
     QWidget *window = menu.window();
     const auto entry = [window](const QString &text, const QKeySequence &shortcut, auto handler) {
@@ -20,19 +48,47 @@ void AddRecordEntries(WindowMenu &menu, const FittingRecord &record)
         QObject::connect(action, &QAction::triggered, window, handler);
         return action;
     };
+
+    // Choosing the eye already chosen keeps it: only "New patient" leaves the
+    // eye unstated again.
+    const auto eyeEntry = [&](Eye eye, const QString &text, Qt::Key key) {
+        QAction *action = entry(text, QKeySequence(Qt::CTRL | Qt::SHIFT | key),
+                                [window, &records, eye, text, eyeChosen] {
+                                    records.chooseEye(eye);
+                                    Announce(window, text + QStringLiteral(" chosen"));
+                                    eyeChosen();
+                                });
+        action->setCheckable(true);
+        QObject::connect(&menu, &WindowMenu::aboutToShow, action,
+                         [action, &records, eye] { action->setChecked(records.eye() == eye); });
+        menu.addEntry(action, WindowMenu::Place::Patient);
+    };
+    eyeEntry(Eye::Right, QStringLiteral("Right eye (OD)"), Qt::Key_R);
+    eyeEntry(Eye::Left, QStringLiteral("Left eye (OS)"), Qt::Key_L);
+    menu.addEntry(entry(QStringLiteral("New patient"), QKeySequence(),
+                        [window, &records, eyeChosen] {
+                            if (!records.isEmpty() && !newPatientConfirmed(window))
+                                return;
+                            records.forgetAll();
+                            Announce(window, QStringLiteral("New patient: no record kept, no "
+                                                            "eye chosen"));
+                            eyeChosen();
+                        }),
+                  WindowMenu::Place::Patient);
+
     // The shortcuts do nothing while there is nothing to copy or print.
-    const auto recordTaken = [&record] { return !record.isEmpty(); };
+    const auto recordTaken = [&records] { return !records.isEmpty(); };
     menu.addEntry(entry(QStringLiteral("Copy fitting record"),
                         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
-                        [&record] {
-                            if (!record.isEmpty())
-                                QGuiApplication::clipboard()->setText(FittingRecordText(record));
+                        [&records] {
+                            if (!records.isEmpty())
+                                QGuiApplication::clipboard()->setText(PatientRecordsText(records));
                         }),
                   WindowMenu::Place::Shared, recordTaken);
     menu.addEntry(entry(QString::fromUtf16(u"Print fitting record\u2026"), QKeySequence::Print,
-                        [window, &record] {
-                            if (!record.isEmpty())
-                                PrintFittingRecord(window, record);
+                        [window, &records] {
+                            if (!records.isEmpty())
+                                PrintFittingRecord(window, records);
                         }),
                   WindowMenu::Place::Shared, recordTaken);
     menu.addEntry(entry(QStringLiteral("About ") + QLatin1String(ApplicationName),

@@ -3,8 +3,10 @@
 //
 //   Record of a lens fitting                 Zarnu Fitting Guide 1.00, date
 //   Patient's name ______________________________________________
-//   Fitting: one line a step
-//   [ Lens to order: base curve, diameter, power, edge lift ]
+//   Fitting: the right eye's steps under their heading, then the left's
+//   [ Lens to order: a row for each eye, right first, as an order sheet has
+//     them; for a fitting that names no eye, the lens as a column, with
+//     boxes for R and L to tick by hand ]
 //   Practitioner's signature ____________________
 //
 // Built into the print plugin with the print preview that shows it.
@@ -30,6 +32,7 @@
 #include <unistd.h>
 #endif
 
+#include <algorithm>
 #include <cerrno>
 
 namespace {
@@ -68,9 +71,12 @@ public:
         y = patientLine(y + mm(8));
         const double boxTop =
             m_area.bottom() - mm(FooterHeightMm + SignatureHeightMm + BoxHeightMm);
-        steps(record.steps, y + mm(8), boxTop - mm(6));
-        lensToOrder(record.lensToOrder,
-                    QRectF(m_area.left(), boxTop, m_area.width(), mm(BoxHeightMm)));
+        steps(record.fittings, y + mm(8), boxTop - mm(6));
+        const QRectF box(m_area.left(), boxTop, m_area.width(), mm(BoxHeightMm));
+        if (record.orders.size() == 1 && record.orders.front().eye.isEmpty())
+            lensToOrder(record.orders.front().lens, box);
+        else
+            ordersByEye(record.orders, box);
         signatureLine(m_area.bottom() - mm(FooterHeightMm + 6));
         footer(record.program);
     }
@@ -131,40 +137,62 @@ private:
         return baseline + mm(2);
     }
 
-    // One line a step, in the largest size that fits; if even the smallest
-    // does not, the last line says how many steps are left out.
-    void steps(const QStringList &lines, double top, double bottom)
+    // One line a step under its fitting's eye, in the largest size that
+    // fits; if even the smallest does not, the last line says how many steps
+    // are left out.
+    void steps(const QList<PrintedRecord::Fitting> &fittings, double top, double bottom)
     {
         const double captionBottom = textBlock(QStringLiteral("Fitting"), pageFont(11, true), top,
                                                m_area.left(), m_area.width());
+        struct Line
+        {
+            QString text;
+            bool heading;
+        };
+        QList<Line> lines;
+        for (const PrintedRecord::Fitting &fitting : fittings) {
+            lines.append({fitting.heading, true});
+            for (const QString &step : fitting.steps)
+                lines.append({step, false});
+        }
         const double indent = mm(4);
         const double width = m_area.width() - indent;
         const double room = bottom - captionBottom - mm(2);
         double points = LargestStepPoints;
+        // The second eye's heading stands apart from the first eye's steps.
+        const auto gapBefore = [&lines](qsizetype i, double height) {
+            return lines[i].heading && i > 0 ? height / 2 : 0.0;
+        };
         const auto heightAt = [&](double size) {
             double height = 0;
-            for (const QString &line : lines)
-                height += blockHeight(line, pageFont(size), width);
+            for (qsizetype i = 0; i < lines.size(); ++i) {
+                const double line = blockHeight(lines[i].text, pageFont(size, lines[i].heading),
+                                                width);
+                height += gapBefore(i, line) + line;
+            }
             return height;
         };
         while (points > SmallestStepPoints && heightAt(points) > room)
             points -= 0.5;
 
-        const QFont font = pageFont(points);
         double y = captionBottom + mm(2);
         for (qsizetype i = 0; i < lines.size(); ++i) {
-            const double height = blockHeight(lines[i], font, width);
+            const QFont font = pageFont(points, lines[i].heading);
+            const double height = blockHeight(lines[i].text, font, width);
+            const double gap = gapBefore(i, height);
             // Room for the note, unless this is the last line.
             const double note = i + 1 < lines.size() ? blockHeight(QStringLiteral("x"), font, width)
                                                      : 0;
-            if (y + height + note > bottom) {
+            if (y + gap + height + note > bottom) {
+                const auto left = std::count_if(lines.cbegin() + i, lines.cend(),
+                                                 [](const Line &line) { return !line.heading; });
                 textBlock(QStringLiteral("\u2026 %1 more steps, left out here; copy the record to "
                                          "keep all of them.")
-                              .arg(lines.size() - i),
-                          font, y, m_area.left() + indent, width);
+                              .arg(left),
+                          pageFont(points), y, m_area.left() + indent, width);
                 return;
             }
-            y = textBlock(lines[i], font, y, m_area.left() + indent, width);
+            y = textBlock(lines[i].text, font, y + gap, m_area.left() + indent, width);
         }
     }
 
@@ -176,6 +204,7 @@ private:
         const double left = box.left() + mm(6);
         double y = textBlock(QStringLiteral("Lens to order"), pageFont(12, true), box.top() + mm(4),
                              left, box.width() - mm(12));
+        eyeToTick(box.top() + mm(4), box.right() - mm(6));
         if (parameters.isEmpty()) {
             textBlock(QStringLiteral("No lens has been ordered in this fitting."), pageFont(11),
                       y + mm(3), left, box.width() - mm(12));
@@ -193,6 +222,79 @@ private:
             m_painter.setFont(valueFont);
             m_painter.drawText(QPointF(valueLeft, baseline), value);
             baseline += valueMetrics.height() * 1.3;
+        }
+    }
+
+    // "Eye: [ ] R (OD)  [ ] L (OS)", ending at `right`: the program never
+    // guesses the eye, the practitioner ticks it on the paper.
+    void eyeToTick(double top, double right)
+    {
+        const QFont font = pageFont(11);
+        const QFontMetricsF metrics(font, m_painter.device());
+        const double side = mm(4);
+        const double baseline = top + metrics.ascent();
+        const QString caption = QStringLiteral("Eye:");
+        const QStringList eyes = {QStringLiteral("R (OD)"), QStringLiteral("L (OS)")};
+        double width = metrics.horizontalAdvance(caption);
+        for (const QString &eye : eyes)
+            width += mm(5) + side + mm(1.5) + metrics.horizontalAdvance(eye);
+        double x = right - width;
+        m_painter.setFont(font);
+        m_painter.drawText(QPointF(x, baseline), caption);
+        x += metrics.horizontalAdvance(caption);
+        m_painter.setPen(QPen(Qt::black, mm(0.3)));
+        for (const QString &eye : eyes) {
+            x += mm(5);
+            m_painter.drawRect(QRectF(x, baseline - side + mm(0.3), side, side));
+            x += side + mm(1.5);
+            m_painter.drawText(QPointF(x, baseline), eye);
+            x += metrics.horizontalAdvance(eye);
+        }
+    }
+
+    // The lenses of the fittings that name their eye, a row each with the
+    // eye first, under the parameters' names.
+    void ordersByEye(const QList<PrintedRecord::Order> &orders, const QRectF &box)
+    {
+        m_painter.setPen(QPen(Qt::black, mm(0.5)));
+        m_painter.setBrush(Qt::NoBrush);
+        m_painter.drawRect(box);
+        const double left = box.left() + mm(6);
+        const double y = textBlock(QStringLiteral("Lens to order"), pageFont(12, true),
+                                   box.top() + mm(4), left, box.width() - mm(12));
+        const QFont nameFont = pageFont(10);
+        const QFont eyeFont = pageFont(11, true);
+        const QFont valueFont = pageFont(13, true);
+        const QFontMetricsF valueMetrics(valueFont, m_painter.device());
+        // The eye, then base curve, diameter and power, then the edge lift,
+        // whose names are the longest.
+        const double eyeWidth = mm(38);
+        const double valueWidth = (box.right() - mm(6) - left - eyeWidth) / 4.6;
+        const auto column = [&](qsizetype i) { return left + eyeWidth + valueWidth * double(i); };
+        double baseline = y + mm(3) + QFontMetricsF(nameFont, m_painter.device()).ascent();
+        const QList<std::pair<QString, QString>> *named = nullptr;
+        for (const PrintedRecord::Order &order : orders) {
+            if (!order.lens.isEmpty())
+                named = &order.lens;
+        }
+        if (named) {
+            m_painter.setFont(nameFont);
+            for (qsizetype i = 0; i < named->size(); ++i)
+                m_painter.drawText(QPointF(column(i), baseline), named->at(i).first);
+        }
+        for (const PrintedRecord::Order &order : orders) {
+            baseline += valueMetrics.height() * 1.5;
+            m_painter.setFont(eyeFont);
+            m_painter.drawText(QPointF(left, baseline), order.eye);
+            if (order.lens.isEmpty()) {
+                m_painter.setFont(pageFont(11));
+                m_painter.drawText(QPointF(column(0), baseline),
+                                   QStringLiteral("No lens has been ordered in this fitting."));
+                continue;
+            }
+            m_painter.setFont(valueFont);
+            for (qsizetype i = 0; i < order.lens.size(); ++i)
+                m_painter.drawText(QPointF(column(i), baseline), order.lens[i].second);
         }
     }
 

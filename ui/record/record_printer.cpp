@@ -1,6 +1,6 @@
 #include "ui/record/record_printer.h"
 
-#include "guide/fitting_record.h"
+#include "guide/patient_records.h"
 #include "packaging/version.h"
 #include "ui/form/messages.h"
 
@@ -46,7 +46,7 @@ RecordPrinter *loadPrinter(QString &reason)
 }
 
 // The warning, with the record offered for the clipboard instead.
-void offerCopy(QWidget *window, const QString &text, const FittingRecord &record)
+void offerCopy(QWidget *window, const QString &text, const PatientRecords &records)
 {
     QMessageBox box(QMessageBox::Warning, ApplicationTitle, text, QMessageBox::Close, window);
     box.setObjectName(QStringLiteral("printFailed"));
@@ -56,12 +56,31 @@ void offerCopy(QWidget *window, const QString &text, const FittingRecord &record
     box.setDefaultButton(copy);
     box.exec();
     if (box.clickedButton() == copy)
-        QGuiApplication::clipboard()->setText(FittingRecordText(record));
+        QGuiApplication::clipboard()->setText(PatientRecordsText(records));
+}
+
+// "right eye (OD)" as an order's row begins.
+QString capitalised(const QString &text)
+{
+    return text.isEmpty() ? text : text.front().toUpper() + text.mid(1);
+}
+
+PrintedRecord printed(const PatientRecords &records)
+{
+    PrintedRecord page{QLatin1String(ApplicationName) + u' ' + QLatin1String(ApplicationVersion),
+                       printedAt(QDateTime::currentDateTime()),
+                       {},
+                       {}};
+    for (const FittingRecord *record : records.records()) {
+        page.fittings.append({EyeHeading(record->eye()), FittingRecordSteps(*record)});
+        page.orders.append({capitalised(EyeName(record->eye())), LensToOrderParameters(*record)});
+    }
+    return page;
 }
 
 } // namespace
 
-void PrintFittingRecord(QWidget *window, const FittingRecord &record)
+void PrintFittingRecord(QWidget *window, const PatientRecords &records)
 {
     const QString meanwhile = QStringLiteral(
         "The record of this fitting is still here: copy it, and paste it into the patient's "
@@ -74,17 +93,14 @@ void PrintFittingRecord(QWidget *window, const FittingRecord &record)
                                  "mends it.\n\n")
                           .arg(ApplicationTitle)
                       + meanwhile + QStringLiteral("\n\n(") + reason + u')',
-                  record);
+                  records);
         return;
     }
-    const PrintOutcome outcome = printer->print(
-        window, {QLatin1String(ApplicationName) + u' ' + QLatin1String(ApplicationVersion),
-                 printedAt(QDateTime::currentDateTime()), FittingRecordSteps(record),
-                 LensToOrderParameters(record)});
+    const PrintOutcome outcome = printer->print(window, printed(records));
     if (outcome.result == PrintOutcome::Failed)
         offerCopy(window,
                   QStringLiteral("The fitting record was not printed to %1:\n%2\n\n")
                           .arg(IsolatedText(outcome.destination), outcome.reason)
                       + meanwhile,
-                  record);
+                  records);
 }

@@ -14,16 +14,29 @@
 
 #include <utility>
 
-class FittingRecord;
+class PatientRecords;
 class QWidget;
 
 // What the page shows, as text; the page does no arithmetic and reads no locale.
 struct PrintedRecord
 {
+    // One fitting: right eye first, then left; one that names no eye is alone.
+    struct Fitting
+    {
+        QString heading;   // "Eye: right (OD)", "Eye: not stated"
+        QStringList steps; // one line a step
+    };
+    // Its lens to order, in the same order.
+    struct Order
+    {
+        QString eye; // "Right eye (OD)"; empty: not stated, to be ticked by hand
+        QList<std::pair<QString, QString>> lens; // empty: no lens ordered
+    };
+
     QString program;    // "Zarnu Fitting Guide 1.00"
     QString printedAt;  // the date and time of printing, written the locale's way
-    QStringList steps;  // one line a step
-    QList<std::pair<QString, QString>> lensToOrder; // empty: no lens ordered
+    QList<Fitting> fittings;
+    QList<Order> orders;
 };
 
 // How a print ended. A failure names where the page was to go (a file or a
@@ -47,10 +60,10 @@ public:
     virtual PrintOutcome print(QWidget *window, const PrintedRecord &record) = 0;
 };
 
-#define RecordPrinter_iid "org.zarnu.FittingGuide.RecordPrinter/2"
+#define RecordPrinter_iid "org.zarnu.FittingGuide.RecordPrinter/3"
 Q_DECLARE_INTERFACE(RecordPrinter, RecordPrinter_iid)
 
 // Loads the plugin from the application's library paths at the first print,
 // and again at each print until it loads. A box says so when printing is not
 // possible or a print failed, and offers to copy the record instead.
-void PrintFittingRecord(QWidget *window, const FittingRecord &record);
+void PrintFittingRecord(QWidget *window, const PatientRecords &records);

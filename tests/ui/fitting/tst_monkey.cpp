@@ -1,9 +1,9 @@
 // Random use of all five windows and the predicted fit from fixed seeds:
 // anything typed into any field, fields emptied, cut and pasted, clicks on
 // whatever shows (blocked windows included), Tab, access keys, arrows, Enter
-// and Esc, close boxes, context menus and their entries, the record's
-// shortcuts (Ctrl+Shift+C, Ctrl+P, F1, Ctrl+Shift+F), and every message box
-// answered. Whatever happens, the program must not crash, must show no message
+// and Esc, close boxes, context menus and their entries, the record's and the
+// eye's shortcuts (Ctrl+Shift+C, Ctrl+P, F1, Ctrl+Shift+F, Ctrl+Shift+R,
+// Ctrl+Shift+L), and every message box answered. Whatever happens, the program must not crash, must show no message
 // but its own, and must keep the edge lift grade on its scale; every order the
 // power adjustment window shows must be the one ApplyOverRefraction gives;
 // every copy of the record must put its text on the clipboard, and every print
@@ -20,7 +20,7 @@
 #define QTEST_QPA_MOUSE_HANDLING
 
 #include "calc/final_power.h"
-#include "guide/fitting_record.h"
+#include "guide/patient_records.h"
 #include "tests/test_support.h"
 #include "tests/ui/gui_support.h"
 #include "ui/form/controls.h"
@@ -422,7 +422,7 @@ private:
         }
     }
 
-    // The record's shortcuts and the predicted fit's.
+    // The record's shortcuts, the predicted fit's and the eye's.
     void shortcut(QWidget *window)
     {
         static const QList<QKeyCombination> keys = {
@@ -430,6 +430,8 @@ private:
             Qt::ControlModifier | Qt::Key_P,
             Qt::Key_F1,
             Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_F,
+            Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_R,
+            Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_L,
         };
         const QKeyCombination combination = pick(keys);
         ++m_tally.keys[QKeySequence(combination).toString()];
@@ -454,9 +456,9 @@ private:
     {
         if (!qobject_cast<FormWindow *>(window) || m_programs.empty())
             return;
-        const FittingRecord &record = m_programs.back().session.record();
-        m_expectedClipboard = record.isEmpty() ? untouched : FittingRecordText(record);
-        m_copyOfRecord = !record.isEmpty();
+        const PatientRecords &records = m_programs.back().session.patient();
+        m_expectedClipboard = records.isEmpty() ? untouched : PatientRecordsText(records);
+        m_copyOfRecord = !records.isEmpty();
     }
 
     void checkCopied()
@@ -862,6 +864,14 @@ private:
                 fail(QStringLiteral("an About box titled \"%1\" that says \"%2\"")
                          .arg(seen.title, shortened(seen.text)));
             connect(box, &QDialog::finished, this, [this] { ++m_tally.aboutBoxes; });
+            return;
+        }
+        // "New patient" asks before it forgets what is kept.
+        if (box->objectName() == u"newPatient") {
+            if (seen.title != ApplicationTitle || seen.icon != QMessageBox::Question
+                || !seen.text.startsWith(QStringLiteral("Forget the records")))
+                fail(QStringLiteral("a New patient box titled \"%1\" that says \"%2\"")
+                         .arg(seen.title, shortened(seen.text)));
             return;
         }
         ++m_tally.boxCount;

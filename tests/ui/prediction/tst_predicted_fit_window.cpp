@@ -611,8 +611,7 @@ void tst_PredictedFitWindow::movesClearOfAModalWindow()
     QWidget owner;
     owner.setGeometry(0, 550, 50, 50);
     owner.show();
-    const FittingRecord record;
-    auto *window = new PredictedFitWindow(complete(), record, &owner);
+    auto *window = new PredictedFitWindow(complete(), [](WindowMenu &) {}, &owner);
     window->showBesideOwner();
     QVERIFY(QTest::qWaitForWindowExposed(window));
     window->move(0, 0);

@@ -3,13 +3,14 @@
 // through the print preview and the print dialog, a print that fails, and the
 // About box.
 
-#include "guide/fitting_record.h"
+#include "guide/patient_records.h"
 #include "packaging/version.h"
 #include "pictures/fit_picture.h"
 #include "tests/test_support.h"
 #include "tests/ui/gui_support.h"
 #include "tests/ui/record/print_server.h"
 #include "tests/whole_fitting_record.h"
+#include "ui/form/accessibility.h"
 #include "ui/form/form.h"
 
 #include <QClipboard>
@@ -47,6 +48,10 @@ private slots:
     void disabledFieldHasTheWindowsMenu();
     void everyControlOfTheCentralFitWindowHasTheMenu();
     void predictedFitWindowHasTheMenu();
+    void eyeIsChosenInAnyWindow();
+    void eyeShortcutsChangeNothingElse();
+    void newPatient_data();
+    void newPatient();
     void wholeFittingIsCopied_data();
     void wholeFittingIsCopied();
     void nothingToCopyBeforeAFitting();
@@ -54,6 +59,7 @@ private slots:
     void orderCanBeSelectedWithoutATabStop();
     void printingMendedWhileTheProgramRuns();
     void printsOnePageThroughTheDialogs();
+    void bothEyesOnOnePage();
     void predictedFitWindowPrints();
     void printThatFails_data();
     void printThatFails();
@@ -63,6 +69,11 @@ private slots:
     void aboutBox();
 
 private:
+    // A short fitting from the keratometry window, started if need be, to the
+    // lens ordered: power -3.00 D, diameter 9.6, Standard, Yes, a good
+    // periphery, and the over-refraction; it ends back in the keratometry window.
+    void orderLens(const QString &flatK, const QString &steepK, const QString &overRefraction);
+
     // The whole fitting of WholeFittingRecord, numbers written with `point`;
     // it ends back in the keratometry window. `inFinal` runs in the power
     // adjustment window after the second OK.
@@ -83,11 +94,16 @@ private:
 
 namespace {
 
+const QString RightEntry = QStringLiteral("Right eye (OD)");
+const QString LeftEntry = QStringLiteral("Left eye (OS)");
+const QString NewPatientEntry = QStringLiteral("New patient");
 const QString CopyEntry = QStringLiteral("Copy fitting record");
 const QString PrintEntry = QString::fromUtf16(u"Print fitting record\u2026");
 const QString AboutEntry = QStringLiteral("About Zarnu Fitting Guide");
 const QString FiguresEntry = QStringLiteral("Copy figures");
 const QString PredictionEntry = QString::fromUtf16(u"Show predicted fit\u2026");
+// The entries every window shares, before a window's own.
+const QStringList SharedEntries = {RightEntry, LeftEntry, NewPatientEntry, CopyEntry, PrintEntry};
 
 QStringList entriesOf(const QMenu *menu)
 {
@@ -257,7 +273,9 @@ QString missingFromPrintedPage(const QString &pdf)
                                 + QLatin1String(ApplicationVersion),
                             QLocale().toString(QDate::currentDate(), QLocale::LongFormat),
                             QStringLiteral("Patient's name"),
+                            QStringLiteral("Eye: not stated"),
                             QStringLiteral("Lens to order"),
+                            QStringLiteral("Eye: R (OD) L (OS)"),
                             QStringLiteral("Base curve 7.50 mm"),
                             QStringLiteral("Diameter 9.60 mm"),
                             QStringLiteral("Power +3.00 D"),
@@ -292,6 +310,53 @@ QWidget *openPredictedFit()
         return nullptr;
     QTest::keyClick(central, Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
     return activated(openWindow("predictedFit"));
+}
+
+// What a window shows and where its focus is: every control's kind, name,
+// state and text, and the focus. The eye's sentence of the predicted fit's
+// figures is left out: it is there to change with the eye.
+QStringList shownBy(QWidget *window)
+{
+    static const QRegularExpression eye(QStringLiteral("(Right eye \\(OD\\)|Left eye \\(OS\\))\\. "));
+    QStringList shown;
+    for (QWidget *control : window->findChildren<QWidget *>()) {
+        QString state = QLatin1String(control->metaObject()->className()) + u' '
+                        + control->objectName() + (control->isVisible() ? u'+' : u'-')
+                        + (control->isEnabled() ? u'+' : u'-') + u' ';
+        if (auto *field = qobject_cast<QLineEdit *>(control))
+            state += field->text() + u'|' + field->selectedText() + u'|'
+                     + QString::number(field->cursorPosition());
+        else if (auto *label = qobject_cast<QLabel *>(control))
+            state += QString(label->text()).remove(eye);
+        else if (auto *button = qobject_cast<QAbstractButton *>(control))
+            state += button->text() + (button->isChecked() ? u'+' : u'-');
+        else if (auto *list = qobject_cast<QComboBox *>(control))
+            state += list->currentText();
+        shown << state;
+    }
+    QWidget *focus = window->focusWidget();
+    shown << QStringLiteral("focus ") + (focus ? focus->objectName() : QString());
+    for (QWidget *other : QApplication::topLevelWidgets()) {
+        if (other->isVisible())
+            shown << QStringLiteral("window ") + other->objectName();
+    }
+    return shown;
+}
+
+QString announced(QWidget *window)
+{
+    auto *announcement = window->findChild<Announcement *>(QString(), Qt::FindDirectChildrenOnly);
+    return announcement ? announcement->text() : QString();
+}
+
+// Whether the menu shows the entry checked.
+bool checkedIn(QMenu *menu, const QString &entry)
+{
+    for (const QAction *action : menu->actions()) {
+        if (action->text() == entry)
+            return action->isCheckable() && action->isChecked();
+    }
+    return false;
 }
 
 } // namespace
@@ -382,8 +447,8 @@ void tst_RecordMenu::everyWindowHasTheMenu()
     const auto check = [&checked](QWidget *window) {
         const QStringList ours =
             window->objectName() == u"frmCentral"
-                ? QStringList{CopyEntry, PrintEntry, PredictionEntry, AboutEntry}
-                : QStringList{CopyEntry, PrintEntry, AboutEntry};
+                ? SharedEntries + QStringList{PredictionEntry, AboutEntry}
+                : SharedEntries + QStringList{AboutEntry};
         QVERIFY(withContextMenu([window] { rightClick(window); },
                                 [&ours](QMenu *menu) { QCOMPARE(entriesOf(menu), ours); }));
         if (auto *field = window->findChild<QLineEdit *>()) {
@@ -442,7 +507,7 @@ void tst_RecordMenu::menuOpensFromTheKeyboard()
     auto *ok = controlOf<QPushButton>("frmPrinc", "cmdOK");
     ok->setFocus();
     QVERIFY(withContextMenu([&] { QTest::keyClick(ok, key, modifiers); }, [&](QMenu *menu) {
-        QCOMPARE(entriesOf(menu), QStringList({CopyEntry, PrintEntry, AboutEntry}));
+        QCOMPARE(entriesOf(menu), (SharedEntries + QStringList{AboutEntry}));
     }));
     // F10 alone and Shift+F9 are not the menu.
     QVERIFY(!withContextMenu([&] { QTest::keyClick(ok, Qt::Key_F10); }, [](QMenu *) {}, 100));
@@ -459,7 +524,7 @@ void tst_RecordMenu::centralFitWindowShowsThePrediction()
     QWidget *central = activated(openWindow("frmCentral"));
     QVERIFY(central);
     QVERIFY(withContextMenu([central] { rightClick(central); }, [](QMenu *menu) {
-        QCOMPARE(entriesOf(menu), QStringList({CopyEntry, PrintEntry, PredictionEntry, AboutEntry}));
+        QCOMPARE(entriesOf(menu), (SharedEntries + QStringList{PredictionEntry, AboutEntry}));
         pick(menu, PredictionEntry);
     }));
     QWidget *predicted = openWindow("predictedFit");
@@ -486,7 +551,7 @@ void tst_RecordMenu::disabledFieldHasTheWindowsMenu()
     auto *field = controlOf<QLineEdit>("frmPrinc", "txtBC(0)");
     field->setEnabled(false);
     QVERIFY(withContextMenu([field] { rightClick(field); }, [](QMenu *menu) {
-        QCOMPARE(entriesOf(menu), QStringList({CopyEntry, PrintEntry, AboutEntry}));
+        QCOMPARE(entriesOf(menu), (SharedEntries + QStringList{AboutEntry}));
     }));
 }
 
@@ -495,7 +560,7 @@ void tst_RecordMenu::disabledFieldHasTheWindowsMenu()
 // event and shows nothing of its own.
 void tst_RecordMenu::everyControlOfTheCentralFitWindowHasTheMenu()
 {
-    const QStringList ours = {CopyEntry, PrintEntry, PredictionEntry, AboutEntry};
+    const QStringList ours = SharedEntries + QStringList{PredictionEntry, AboutEntry};
     const auto endsWithOurs = [&ours](QMenu *menu) {
         const QStringList entries = entriesOf(menu);
         QVERIFY2(entries.size() >= ours.size(), qPrintable(entries.join(u'|')));
@@ -542,7 +607,7 @@ void tst_RecordMenu::predictedFitWindowHasTheMenu()
     QVERIFY(predicted);
     auto *figures = predicted->findChild<QLabel *>(QStringLiteral("figures"));
     QTRY_VERIFY(figures->isVisible());
-    const QStringList ours = {FiguresEntry, CopyEntry, PrintEntry, AboutEntry};
+    const QStringList ours = QStringList{FiguresEntry} + SharedEntries + QStringList{AboutEntry};
     for (QWidget *control : predicted->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
         if (!control->isVisible())
             continue;
@@ -565,7 +630,7 @@ void tst_RecordMenu::predictedFitWindowHasTheMenu()
     QVERIFY(clipboardText().contains(QStringLiteral("Looks like the photograph \"")));
 
     QTest::keyClick(figures, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
-    QCOMPARE(clipboardText(), FittingRecordText(m_program->session.record()));
+    QCOMPARE(clipboardText(), PatientRecordsText(m_program->session.patient()));
 
     // With no prediction there are no figures to copy.
     typeInto(controlOf<QLineEdit>("frmCentral", "txtDiam"), QStringLiteral("12"));
@@ -576,6 +641,248 @@ void tst_RecordMenu::predictedFitWindowHasTheMenu()
                 QVERIFY(!action->isEnabled());
         }
     }));
+}
+
+void tst_RecordMenu::orderLens(const QString &flatK, const QString &steepK,
+                               const QString &overRefraction)
+{
+    if (!openWindow("frmPrinc"))
+        m_program->flow.start();
+    QVERIFY(activated(openWindow("frmPrinc")));
+    typeInto(controlOf<QLineEdit>("frmPrinc", "txtBC(0)"), flatK);
+    typeInto(controlOf<QLineEdit>("frmPrinc", "txtBC(1)"), steepK);
+    click(controlOf<QPushButton>("frmPrinc", "cmdOK"));
+    click(controlOf<QPushButton>("frmPrinc", "cmdNext"));
+    QVERIFY(activated(openWindow("frmCentral")));
+    typeInto(controlOf<QLineEdit>("frmCentral", "txtPow"), QStringLiteral("-3.00"));
+    typeInto(controlOf<QLineEdit>("frmCentral", "txtDiam"), QStringLiteral("9.6"));
+    chooseItem(controlOf<QComboBox>("frmCentral", "cboEdge"), QStringLiteral("Standard"));
+    click(controlOf<QPushButton>("frmCentral", "cmdNext"));
+    BoxSeen box;
+    ModalScript rest;
+    rest.window("frmChoose2", [](QWidget *choose2) {
+        click(choose2->findChild<FitPicture *>(QStringLiteral("Image1")));
+        click(choose2->findChild<QPushButton *>(QStringLiteral("cmdOK")));
+    }).window("frmFinal", [&](QWidget *final) {
+        typeInto(final->findChild<QLineEdit *>(QStringLiteral("txtOR")), overRefraction);
+        click(final->findChild<QPushButton *>(QStringLiteral("cmdOK")));
+        final->close();
+    }).start();
+    click(controlOf<QPushButton>("frmCentral", "cmdY"));
+    QVERIFY2(rest.finished(), qPrintable(rest.failure()));
+    QTRY_VERIFY(!openWindow("frmCentral"));
+}
+
+// From the menu of one window, by the shortcut in another, and from the menu
+// of the predicted fit, whose figures name the eye; each choice is announced, and
+// every menu shows it checked.
+void tst_RecordMenu::eyeIsChosenInAnyWindow()
+{
+    const PatientRecords &records = m_program->session.patient();
+    m_program->flow.start();
+    QWidget *princ = activated(openWindow("frmPrinc"));
+    QVERIFY(princ);
+    QVERIFY(withContextMenu([princ] { rightClick(princ); }, [](QMenu *menu) {
+        QVERIFY(!checkedIn(menu, RightEntry));
+        QVERIFY(!checkedIn(menu, LeftEntry));
+        pick(menu, RightEntry);
+    }));
+    QCOMPARE(records.eye(), Eye::Right);
+    QCOMPARE(announced(princ), QStringLiteral("Right eye (OD) chosen"));
+
+    QWidget *central = activated(openCentral(*m_program, QStringLiteral("7.80"),
+                                             QStringLiteral("7.80")));
+    QVERIFY(central);
+    QCOMPARE(records.fitting().eye(), Eye::Right);
+    auto *power = central->findChild<QLineEdit *>(QStringLiteral("txtPow"));
+    power->setFocus();
+    QTest::keyClick(power, Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(records.eye(), Eye::Left);
+    QCOMPARE(records.fitting().eye(), Eye::Left); // the fitting under way is the left eye's
+    QCOMPARE(announced(central), QStringLiteral("Left eye (OS) chosen"));
+    QCOMPARE(power->text(), QString());
+    QVERIFY(withContextMenu([princ] { rightClick(princ); }, [](QMenu *menu) {
+        QVERIFY(!checkedIn(menu, RightEntry));
+        QVERIFY(checkedIn(menu, LeftEntry));
+    }));
+
+    typeInto(controlOf<QLineEdit>("frmCentral", "txtDiam"), QStringLiteral("9.6"));
+    chooseItem(controlOf<QComboBox>("frmCentral", "cboEdge"), QStringLiteral("Standard"));
+    QWidget *predicted = openPredictedFit();
+    QVERIFY(predicted);
+    auto *figures = predicted->findChild<QLabel *>(QStringLiteral("figures"));
+    QTRY_VERIFY(figures->text().contains(QStringLiteral("\nLeft eye (OS). Central clearance ")));
+    QVERIFY(withContextMenu([figures] { rightClick(figures); }, [](QMenu *menu) {
+        QVERIFY(!checkedIn(menu, RightEntry));
+        QVERIFY(checkedIn(menu, LeftEntry));
+        pick(menu, RightEntry);
+    }));
+    QCOMPARE(records.eye(), Eye::Right);
+    QCOMPARE(announced(predicted), QStringLiteral("Right eye (OD) chosen"));
+    QTRY_VERIFY(figures->text().contains(QStringLiteral("\nRight eye (OD). Central clearance ")));
+    QVERIFY(!figures->text().contains(QStringLiteral("Left eye")));
+    QVERIFY(withContextMenu([figures] { rightClick(figures); }, [](QMenu *menu) {
+        QVERIFY(checkedIn(menu, RightEntry));
+        QVERIFY(!checkedIn(menu, LeftEntry));
+        // Choosing the eye chosen keeps it.
+        pick(menu, RightEntry);
+    }));
+    QCOMPARE(records.eye(), Eye::Right);
+}
+
+// In each of the five windows and the predicted fit, from every control that
+// takes the focus, Ctrl+Shift+R and Ctrl+Shift+L change the eye and nothing
+// else: no text, no state of a control, no focus, no window, no step of the
+// fitting.
+void tst_RecordMenu::eyeShortcutsChangeNothingElse()
+{
+    // None is a key the platform binds to a standard action, such as a text
+    // field's own.
+    for (int key = QKeySequence::UnknownKey + 1; key <= QKeySequence::Cancel; ++key) {
+        for (const QKeySequence &binding :
+             QKeySequence::keyBindings(QKeySequence::StandardKey(key))) {
+            QVERIFY2(binding != QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R)
+                         && binding != QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L),
+                     qPrintable(binding.toString()));
+        }
+    }
+
+    PatientRecords &records = m_program->session.patient();
+    QStringList visited;
+    const auto check = [&](QWidget *window) {
+        // Each eye's key is the window's once: no other entry and no access
+        // key has it.
+        QList<QKeySequence> keys;
+        for (const QAction *action : window->actions()) {
+            if (!action->shortcut().isEmpty())
+                keys << action->shortcut();
+        }
+        for (const QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
+            if (const QKeySequence access = QKeySequence::mnemonic(button->text());
+                !access.isEmpty())
+                keys << access;
+        }
+        for (const QKeySequence &key : {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R),
+                                        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L)})
+            QVERIFY2(keys.count(key) == 1, qPrintable(key.toString()));
+
+        QList<QWidget *> controls = window->findChildren<QWidget *>();
+        controls.removeIf([](QWidget *control) {
+            return !control->isVisible() || !control->isEnabled()
+                   || !(control->focusPolicy() & Qt::TabFocus);
+        });
+        controls.prepend(window);
+        for (QWidget *control : std::as_const(controls)) {
+            if (control != window)
+                control->setFocus();
+            QCoreApplication::processEvents();
+            const QStringList before = shownBy(window);
+            const FittingState state = m_program->session.state();
+            const QStringList steps = FittingRecordSteps(records.fitting());
+            for (const auto &[key, eye] : {std::pair(Qt::Key_R, Eye::Right),
+                                           std::pair(Qt::Key_L, Eye::Left)}) {
+                QTest::keyClick(control, key, Qt::ControlModifier | Qt::ShiftModifier);
+                QVERIFY2(records.eye() == eye, qPrintable(control->objectName()));
+            }
+            QCoreApplication::processEvents();
+            QCOMPARE(shownBy(window), before);
+            QVERIFY(m_program->session.state() == state);
+            QCOMPARE(FittingRecordSteps(records.fitting()), steps);
+        }
+        visited << window->objectName();
+    };
+
+    QVERIFY(openCentral(*m_program, QStringLiteral("7.80"), QStringLiteral("7.80")));
+    typeInto(controlOf<QLineEdit>("frmCentral", "txtDiam"), QStringLiteral("9.6"));
+    chooseItem(controlOf<QComboBox>("frmCentral", "cboEdge"), QStringLiteral("Standard"));
+    QWidget *predicted = openPredictedFit();
+    QVERIFY(predicted);
+    QTRY_VERIFY(predicted->findChild<QLabel *>(QStringLiteral("figures"))->isVisible());
+    check(activated(predicted));
+    check(activated(openWindow("frmPrinc")));
+    check(activated(openWindow("frmCentral")));
+    const auto checkAndClose = [&check](QWidget *window) {
+        check(window);
+        window->close();
+    };
+    ModalScript pictures;
+    pictures.window("frmChoose", checkAndClose).window("frmChoose2", checkAndClose)
+        .window("frmFinal", checkAndClose).start();
+    m_program->flow.openChoose();
+    m_program->flow.openChoose2();
+    m_program->flow.openFinal();
+    QVERIFY2(pictures.finished(), qPrintable(pictures.failure()));
+    QCOMPARE(visited, QStringList({"predictedFit", "frmPrinc", "frmCentral", "frmChoose",
+                                   "frmChoose2", "frmFinal"}));
+}
+
+void tst_RecordMenu::newPatient_data()
+{
+    QTest::addColumn<bool>("kept"); // a record kept when "New patient" is chosen
+    QTest::addColumn<QString>("answer"); // the button pressed; empty: no question
+    QTest::addColumn<bool>("forgotten");
+
+    QTest::newRow("asked and refused") << true << "Cancel" << false;
+    QTest::newRow("asked and refused with Esc") << true << "Esc" << false;
+    QTest::newRow("asked and confirmed") << true << "&Forget Records" << true;
+    QTest::newRow("nothing kept: not asked") << false << "" << true;
+}
+
+// Nothing can bring the records back: the question comes first when there
+// is anything to lose, and Cancel is its default.
+void tst_RecordMenu::newPatient()
+{
+    QFETCH(bool, kept);
+    QFETCH(QString, answer);
+    QFETCH(bool, forgotten);
+
+    const PatientRecords &records = m_program->session.patient();
+    m_program->flow.start();
+    QWidget *princ = activated(openWindow("frmPrinc"));
+    QTest::keyClick(princ, Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier);
+    if (kept) {
+        orderLens(QStringLiteral("7.80"), QStringLiteral("7.70"), QStringLiteral("0.25"));
+        princ = activated(openWindow("frmPrinc"));
+    }
+    const QString before = PatientRecordsText(records);
+
+    QString question;
+    ModalScript script;
+    if (!answer.isEmpty()) {
+        script.window("newPatient", [&](QWidget *widget) {
+            auto *box = static_cast<QMessageBox *>(widget);
+            question = box->text();
+            QCOMPARE(box->defaultButton(), box->button(QMessageBox::Cancel));
+            if (answer == u"Esc") {
+                QTest::keyClick(box, Qt::Key_Escape);
+                return;
+            }
+            for (QAbstractButton *button : box->buttons()) {
+                if (button->text() == answer)
+                    click(button);
+            }
+        });
+    }
+    script.start();
+    QVERIFY(withContextMenu([princ] { rightClick(princ); },
+                            [](QMenu *menu) { pick(menu, NewPatientEntry); }));
+    QVERIFY2(script.finished(), qPrintable(script.failure()));
+    if (!answer.isEmpty())
+        QVERIFY2(question.startsWith(QStringLiteral("Forget the records of this patient's")),
+                 qPrintable(question));
+
+    if (forgotten) {
+        QVERIFY(records.isEmpty());
+        QCOMPARE(records.eye(), Eye::NotStated);
+        QCOMPARE(announced(princ), QStringLiteral("New patient: no record kept, no eye chosen"));
+        QGuiApplication::clipboard()->setText(QStringLiteral("left alone"));
+        QTest::keyClick(princ, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(clipboardText(), QStringLiteral("left alone"));
+    } else {
+        QCOMPARE(PatientRecordsText(records), before);
+        QVERIFY(before.contains(QStringLiteral("Lens to order, left eye (OS): ")));
+        QCOMPARE(records.eye(), Eye::Left);
+    }
 }
 
 // Ctrl+P in the predicted fit window prints the record, through its preview;
@@ -619,19 +926,19 @@ void tst_RecordMenu::wholeFittingIsCopied()
                         Qt::ControlModifier | Qt::ShiftModifier);
         byShortcut = clipboardText();
     });
-    QCOMPARE(byShortcut, WholeFittingRecord(point));
+    QCOMPARE(byShortcut, WholeFittingCopy(point));
 
     QGuiApplication::clipboard()->clear();
     QVERIFY(activated(openWindow("frmPrinc")));
     QVERIFY(withContextMenu([] { rightClick(openWindow("frmPrinc")); },
                             [](QMenu *menu) { pick(menu, CopyEntry); }));
-    QCOMPARE(clipboardText(), WholeFittingRecord(point));
+    QCOMPARE(clipboardText(), WholeFittingCopy(point));
 
     // A new fitting begins at the next Next, and its record with it.
     click(controlOf<QPushButton>("frmPrinc", "cmdNext"));
     QTest::keyClick(activated(openWindow("frmCentral")), Qt::Key_C,
                     Qt::ControlModifier | Qt::ShiftModifier);
-    QCOMPARE(clipboardText(), WholeFittingRecord(point).section(u'\n', 0, 2) + u'\n');
+    QCOMPARE(clipboardText(), WholeFittingCopy(point).section(u'\n', 0, 3) + u'\n');
 }
 
 void tst_RecordMenu::nothingToCopyBeforeAFitting()
@@ -716,7 +1023,7 @@ void tst_RecordMenu::printingMendedWhileTheProgramRuns()
              {"Printing is not installed correctly.",
               "Installing Zarnu Fitting Guide again mends it.", "copy it", reason})
             QVERIFY2(box.text.contains(QLatin1String(words)), qPrintable(words + (u'\n' + box.text)));
-        QCOMPARE(clipboardText(), WholeFittingRecord(QStringLiteral(".")));
+        QCOMPARE(clipboardText(), WholeFittingCopy(QStringLiteral(".")));
     };
     printFails("not found");
 
@@ -758,6 +1065,64 @@ void tst_RecordMenu::printsOnePageThroughTheDialogs()
     }
     const QString missing = missingFromPrintedPage(pdf);
     QVERIFY2(missing.isEmpty(), qPrintable(missing));
+}
+
+// The right eye fitted, then the left: the copy heads each record by its eye
+// and names it in each order; the page holds both records, right first, and
+// both orders together at the foot, a row each with the eye first.
+void tst_RecordMenu::bothEyesOnOnePage()
+{
+    installPrintPlugin();
+    m_program->flow.start();
+    QTest::keyClick(activated(openWindow("frmPrinc")), Qt::Key_R,
+                    Qt::ControlModifier | Qt::ShiftModifier);
+    orderLens(QStringLiteral("7.80"), QStringLiteral("7.70"), QStringLiteral("0.50"));
+    QTest::keyClick(activated(openWindow("frmPrinc")), Qt::Key_L,
+                    Qt::ControlModifier | Qt::ShiftModifier);
+    orderLens(QStringLiteral("7.60"), QStringLiteral("7.40"), QStringLiteral("-0.25"));
+
+    QTest::keyClick(activated(openWindow("frmPrinc")), Qt::Key_C,
+                    Qt::ControlModifier | Qt::ShiftModifier);
+    const QStringList copied = clipboardText().split(u'\n');
+    QCOMPARE(copied.first(), QStringLiteral("Eye: right (OD)"));
+    QVERIFY(copied.indexOf(QStringLiteral("Eye: left (OS)")) > 0);
+    QStringList orders = copied.filter(QRegularExpression(QStringLiteral("^Lens to order")));
+    QCOMPARE(orders,
+             QStringList({"Lens to order, right eye (OD): B.C. 7.60 mm, diameter 9.60 mm, power "
+                          "-2.50 D, edge lift Standard",
+                          "Lens to order, left eye (OS): B.C. 7.30 mm, diameter 9.60 mm, power "
+                          "-3.25 D, edge lift Standard"}));
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString pdf = folder.filePath(QStringLiteral("record.pdf"));
+    ModalScript print;
+    printToFile(print, pdf).start();
+    QTest::keyClick(activated(openWindow("frmPrinc")), Qt::Key_P, Qt::ControlModifier);
+    QVERIFY2(print.finished(), qPrintable(print.failure()));
+    // tools/screenshots keeps the page for the README.
+    if (const QString keep = qEnvironmentVariable("ZARNU_KEEP_TWO_EYES_PDF"); !keep.isEmpty()) {
+        QFile::remove(keep);
+        QVERIFY(QFile::copy(pdf, keep));
+    }
+    QVERIFY(poppler(QStringLiteral("pdfinfo"), {pdf})
+                .contains(QRegularExpression(QStringLiteral("Pages: +1\n"))));
+    const QStringList page =
+        poppler(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), pdf, QStringLiteral("-")})
+            .split(u'\n');
+    const auto at = [&page](const QString &line) { return page.indexOf(line); };
+    QVERIFY2(at("Eye: right (OD)") > 0, qPrintable(page.join(u'\n')));
+    QVERIFY(at("Eye: left (OS)") > at("Eye: right (OD)"));
+    QVERIFY(at("Flat K: 7.60 mm") > at("Eye: left (OS)"));
+    QCOMPARE(page.filter(QStringLiteral("Eye: not stated")), QStringList());
+    // Every order's line begins with its eye.
+    orders = page.filter(QRegularExpression(QStringLiteral("(mm|D) .* mm .* D ")));
+    QCOMPARE(orders, QStringList({"Right eye (OD) 7.60 mm 9.60 mm -2.50 D Standard",
+                                  "Left eye (OS) 7.30 mm 9.60 mm -3.25 D Standard"}));
+    QVERIFY(at("Base curve Diameter Power Edge lift") > at("Flat K: 7.60 mm"));
+    // No patient data: the name and the signature stay lines to write on.
+    QVERIFY(at("Patient's name") > 0);
+    QVERIFY(at("Practitioner's signature") > 0);
 }
 
 void tst_RecordMenu::printThatFails_data()
@@ -881,7 +1246,7 @@ void tst_RecordMenu::printThatFails()
     QVERIFY2(box.text.startsWith(QStringLiteral("The fitting record was not printed to ")
                                  + shownPath + QStringLiteral(":\n") + reason + u'\n'),
              qPrintable(box.text));
-    QCOMPARE(clipboardText(), WholeFittingRecord(QStringLiteral(".")));
+    QCOMPARE(clipboardText(), WholeFittingCopy(QStringLiteral(".")));
     if (target == u"tmpfs") {
         const QStringList left =
             QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
@@ -992,7 +1357,7 @@ void tst_RecordMenu::printOnAQueue()
         QVERIFY2(box.text.startsWith(start) && box.text.contains(reason)
                      && box.text.size() > start.size() + 1,
                  qPrintable(box.text));
-        QCOMPARE(clipboardText(), WholeFittingRecord(QStringLiteral(".")));
+        QCOMPARE(clipboardText(), WholeFittingCopy(QStringLiteral(".")));
         return;
     }
     // Printed: no box, and the page comes out of the queue whole.
