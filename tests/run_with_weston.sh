@@ -14,15 +14,19 @@ chmod 700 "$runtime"
 export XDG_RUNTIME_DIR=$runtime
 socket=wayland-zarnu-test
 # No idle timeout: a long test must not find its screen faded or locked.
+# Asked for screenshots, weston draws the screen (pixman) and lets its
+# screenshooter take it (--debug).
+debug=()
+[ -z "${ZARNU_SCREENSHOTS:-}" ] || debug=(--debug --use-pixman)
 weston --backend=headless-backend.so --xwayland --socket="$socket" --width=1280 \
-    --height=1024 --idle-time=0 --log="$runtime/weston.log" >/dev/null 2>&1 &
+    --height=1024 --idle-time=0 "${debug[@]}" --log="$runtime/weston.log" >/dev/null 2>&1 &
 weston_pid=$!
 trap 'kill "$weston_pid" 2>/dev/null || true; wait "$weston_pid" 2>/dev/null || true; rm -rf "$runtime"' EXIT
 
 # XWayland starts at the first X client; weston says which display it listens on.
 display=
 for _ in $(seq 1 100); do
-    display=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$runtime/weston.log" 2>/dev/null)
+    display=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$runtime/weston.log" 2>/dev/null || true)
     [ -n "$display" ] && [ -S "$runtime/$socket" ] && break
     sleep 0.1
 done
