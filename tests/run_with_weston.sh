@@ -21,16 +21,26 @@ debug=()
 weston --backend=headless-backend.so --xwayland --socket="$socket" --width=1280 \
     --height=1024 --idle-time=0 "${debug[@]}" --log="$runtime/weston.log" >/dev/null 2>&1 &
 weston_pid=$!
-trap 'kill "$weston_pid" 2>/dev/null || true; wait "$weston_pid" 2>/dev/null || true; rm -rf "$runtime"' EXIT
+stop() {
+    kill "$weston_pid" 2>/dev/null || true
+    wait "$weston_pid" 2>/dev/null || true
+    rm -rf "$runtime"
+}
+trap stop EXIT
 
 # XWayland starts at the first X client; weston says which display it listens on.
 display=
 for _ in $(seq 1 100); do
-    display=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$runtime/weston.log" 2>/dev/null || true)
+    display=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' \
+        "$runtime/weston.log" 2>/dev/null || true)
     [ -n "$display" ] && [ -S "$runtime/$socket" ] && break
     sleep 0.1
 done
-[ -n "$display" ] || { echo "weston with XWayland did not start:" >&2; cat "$runtime/weston.log" >&2; exit 1; }
+if [ -z "$display" ]; then
+    echo "weston with XWayland did not start:" >&2
+    cat "$runtime/weston.log" >&2
+    exit 1
+fi
 export WAYLAND_DISPLAY=$socket DISPLAY=$display XDG_SESSION_TYPE=wayland
 unset QT_QPA_PLATFORM
 

@@ -107,7 +107,8 @@ tag() { sed -n "s:.*<$1>\(.*\)</$1>.*:\1:p" "$metainfo"; }
 license=$(head -1 <<<"$copyright")
 # AppStream 1.0 names the developer in an element of its own, 0.16 in developer_name.
 holder=$(tag developer_name)
-[ -n "$holder" ] || holder=$(sed -n '/<developer[ >]/,/<\/developer>/ s:.*<name>\(.*\)</name>.*:\1:p' "$metainfo")
+developer_names='/<developer[ >]/,/<\/developer>/ s:.*<name>\(.*\)</name>.*:\1:p'
+[ -n "$holder" ] || holder=$(sed -n "$developer_names" "$metainfo")
 check "the copyright file is machine-readable and has its licence's text" test -n "$copyright"
 check "its licence, ${license:-none}, is the metainfo's project_license" \
     test -n "$license" -a "$license" = "$(tag project_license)"

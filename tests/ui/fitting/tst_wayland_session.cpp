@@ -15,8 +15,6 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
-#include <QScreen>
-#include <QWindow>
 
 #include <optional>
 
@@ -53,8 +51,8 @@ QString xwininfo(const QStringList &arguments)
 
 std::optional<int> field(const QString &output, const char *name)
 {
-    const auto match =
-        QRegularExpression(QStringLiteral("%1:\\s*(-?\\d+)").arg(QLatin1String(name))).match(output);
+    const QRegularExpression line(QStringLiteral("%1:\\s*(-?\\d+)").arg(QLatin1String(name)));
+    const auto match = line.match(output);
     return match.hasMatch() ? std::optional<int>(match.captured(1).toInt()) : std::nullopt;
 }
 
@@ -70,9 +68,11 @@ struct XPlacement
 std::optional<XPlacement> xPlacement(const QString &id)
 {
     const QString output = xwininfo({QStringLiteral("-id"), id});
-    const auto x = field(output, "Absolute upper-left X"), y = field(output, "Absolute upper-left Y");
+    const auto x = field(output, "Absolute upper-left X");
+    const auto y = field(output, "Absolute upper-left Y");
     const auto width = field(output, "Width"), height = field(output, "Height");
-    const auto inX = field(output, "Relative upper-left X"), inY = field(output, "Relative upper-left Y");
+    const auto inX = field(output, "Relative upper-left X");
+    const auto inY = field(output, "Relative upper-left Y");
     if (!x || !y || !width || !height || !inX || !inY)
         return std::nullopt;
     return XPlacement{QRect(*x, *y, *width, *height), QPoint(*inX, *inY)};
@@ -88,7 +88,8 @@ std::optional<XPlacement> xFramePlacement(QWidget *window)
 {
     const QString output = xwininfo({QStringLiteral("-children"), QStringLiteral("-id"),
                                      QString::number(window->winId())});
-    const auto match = QRegularExpression(QStringLiteral("Parent window id: (0x[0-9a-f]+)")).match(output);
+    const QRegularExpression parent(QStringLiteral("Parent window id: (0x[0-9a-f]+)"));
+    const auto match = parent.match(output);
     return match.hasMatch() ? xPlacement(match.captured(1)) : std::nullopt;
 }
 
@@ -137,7 +138,8 @@ void tst_WaylandSession::programChoosesXWaylandUnlessTheUserChoseWayland_data()
     QTest::newRow("no choice: XWayland") << QString() << QStringList() << true;
     QTest::newRow("QT_QPA_PLATFORM=wayland") << QStringLiteral("wayland") << QStringList() << false;
     QTest::newRow("-platform wayland")
-        << QString() << QStringList{QStringLiteral("-platform"), QStringLiteral("wayland")} << false;
+        << QString() << QStringList{QStringLiteral("-platform"), QStringLiteral("wayland")}
+        << false;
 }
 
 // The installed program itself, started as the desktop starts it. On
