@@ -14,6 +14,9 @@ chmod 700 "$runtime"
 export XDG_RUNTIME_DIR=$runtime
 socket=wayland-zarnu-test
 # No idle timeout: a long test must not find its screen faded or locked.
+# weston 14 listens for XWayland's clients in the X11 socket folder but does not
+# make it, as X servers do, where no X server has run since the machine started.
+[ -d /tmp/.X11-unix ] || mkdir -m 1777 /tmp/.X11-unix
 # Asked for screenshots, weston draws the screen (pixman) and lets its
 # screenshooter take it (--debug).
 debug=()
