@@ -4,6 +4,7 @@
 #include "ui/fitting/window_flow.h"
 #include "ui/form/form.h"
 #include "ui/form/messages.h"
+#include "ui/form/window_system.h"
 
 #include <QApplication>
 
@@ -37,6 +38,7 @@ int main(int argc, char *argv[])
                    stderr);
         return 1;
     }
+    preferX11UnderWayland();
     QApplication app(argc, argv);
     QApplication::setApplicationName(ApplicationTitle);
     QApplication::setApplicationVersion(QLatin1String(ApplicationVersion));

@@ -24,7 +24,7 @@ deb=$out/zarnu-fitting-guide_${version}_$arch.deb
 check "cpack wrote $(basename "$deb")" test -f "$deb"
 [ -f "$deb" ] || exit 1
 
-# Debian 12's lintian with Debian's own profile, whatever the vendor of this
+# The release's own lintian with Debian's own profile, whatever the vendor of this
 # machine; it reads only the package and asks nothing of the network.
 lintian_output=$(lintian --profile debian --display-info --fail-on error,warning "$deb" 2>&1) \
     && status=0 || status=$?
@@ -105,7 +105,10 @@ EOF
 metainfo=$root/usr/share/metainfo/$id.metainfo.xml
 tag() { sed -n "s:.*<$1>\(.*\)</$1>.*:\1:p" "$metainfo"; }
 license=$(head -1 <<<"$copyright")
+# AppStream 1.0 names the developer in an element of its own, 0.16 in developer_name.
 holder=$(tag developer_name)
+developer_names='/<developer[ >]/,/<\/developer>/ s:.*<name>\(.*\)</name>.*:\1:p'
+[ -n "$holder" ] || holder=$(sed -n "$developer_names" "$metainfo")
 check "the copyright file is machine-readable and has its licence's text" test -n "$copyright"
 check "its licence, ${license:-none}, is the metainfo's project_license" \
     test -n "$license" -a "$license" = "$(tag project_license)"
