@@ -26,8 +26,8 @@ constexpr ControlSpec Controls[] = {
     {"lbl(3)", Label, u"Diam :", {1800, 600, 612, 252}, Shown, 5, Ordinary},
     {"txtDiam", SelectAllField, u"", {1800, 960, 732, 372}, Shown, 6, Ordinary},
     {"lbl(4)", Label, u"Edge Lift :", {2640, 600, 1092, 252}, Shown, 13, Ordinary},
-    // Its items are the grades the guide offers.
-    {"cboEdge", DropDown, u"", {2640, 960, 1452, 288}, Shown, 7, Default},
+    {"cboEdge", DropDown, u"(Std) Flat 1.0\nStandard\n(Std) Steep -0.5", {2640, 960, 1452, 288},
+     Shown, 7, Default},
     {"cmdNext", Button, u"&Next -->", {4200, 960, 852, 372}, Shown, 8, Default},
     {"lbl(7)", Label, u"Assess central fit", {360, 1560, 2052, 252}, Hidden, 9, Large},
     {"lbl(6)", Label, u"( ignore peripheral fit at this stage )", {2400, 1680, 2652, 252}, Hidden,
@@ -71,9 +71,6 @@ frmCentral::frmCentral(FittingWindowHost &flow)
       m_cmdY(control<CommandButton>("cmdY")),
       m_cmdNo(control<CommandButton>("cmdNo"))
 {
-    for (const int grade : OfferedEdgeLifts)
-        m_cboEdge->addItem(*EdgeLiftName(grade));
-    m_cboEdge->setCurrentIndex(-1);
     connect(m_cmdNext, &CommandButton::triggered, this, &frmCentral::onNextPressed);
     connect(m_cmdNo, &CommandButton::triggered, this, &frmCentral::onNoPressed);
     connect(m_cmdY, &CommandButton::triggered, this, &frmCentral::onYesPressed);

@@ -63,8 +63,7 @@ QWidget *createControl(const ControlSpec &row, QWidget *parent)
         return new CommandButton(caption, parent);
     case ControlKind::DropDown: {
         auto *list = new DropDownList(parent);
-        if (!caption.isEmpty())
-            list->addItems(caption.split(u'\n'));
+        list->addItems(caption.split(u'\n'));
         list->setCurrentIndex(-1);
         return list;
     }

@@ -328,6 +328,10 @@ void tst_Windows::centralOpensWithBaseCurve()
     QCOMPARE(grades->currentText(), QString());
     QCOMPARE(grades->count(), 3);
     QCOMPARE(grades->itemText(2), QStringLiteral("(Std) Steep -0.5"));
+    // The layout's items are the grades the guide takes from the list.
+    for (int i = 0; i < grades->count(); ++i)
+        QCOMPARE(EdgeLiftIndexOfChoice(grades->itemText(i)),
+                 std::optional<double>(OfferedEdgeLifts[std::size_t(i)]));
     QCOMPARE(window->focusWidget(), controlOf<QLineEdit>("frmCentral", "txtBC"));
 }
 
