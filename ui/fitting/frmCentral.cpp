@@ -18,31 +18,42 @@ using enum FontCategory;
 using enum Visibility;
 
 constexpr ControlSpec Controls[] = {
-    {"lbl(0)", Label, u"Enter the trial lens parameters :", {120, 120, 4212, 372}, Shown, 0, Large},
-    {"lbl(1)", Label, u"B.C. :", {120, 600, 492, 252}, Shown, 1, Ordinary},
+    {"lbl(0)", Label, TRANSLATABLE("frmCentral", "Enter the trial lens parameters :"),
+     {120, 120, 4212, 372}, Shown, 0, Large},
+    {"lbl(1)", Label, TRANSLATABLE("frmCentral", "B.C. :"),
+     {120, 600, 492, 252}, Shown, 1, Ordinary},
     {"txtBC", SelectAllField, u"", {120, 960, 732, 372}, Shown, 2, Ordinary},
-    {"lbl(2)", Label, u"Pow :", {960, 600, 612, 252}, Shown, 3, Ordinary},
+    {"lbl(2)", Label, TRANSLATABLE("frmCentral", "Pow :"),
+     {960, 600, 612, 252}, Shown, 3, Ordinary},
     {"txtPow", SelectAllField, u"", {960, 960, 732, 372}, Shown, 4, Ordinary},
-    {"lbl(3)", Label, u"Diam :", {1800, 600, 612, 252}, Shown, 5, Ordinary},
+    {"lbl(3)", Label, TRANSLATABLE("frmCentral", "Diam :"),
+     {1800, 600, 612, 252}, Shown, 5, Ordinary},
     {"txtDiam", SelectAllField, u"", {1800, 960, 732, 372}, Shown, 6, Ordinary},
-    {"lbl(4)", Label, u"Edge Lift :", {2640, 600, 1092, 252}, Shown, 13, Ordinary},
+    {"lbl(4)", Label, TRANSLATABLE("frmCentral", "Edge Lift :"),
+     {2640, 600, 1092, 252}, Shown, 13, Ordinary},
     // Its items are the grades the guide offers.
     {"cboEdge", DropDown, u"", {2640, 960, 1452, 288}, Shown, 7, Default},
-    {"cmdNext", Button, u"&Next -->", {4200, 960, 852, 372}, Shown, 8, Default},
-    {"lbl(7)", Label, u"Assess central fit", {360, 1560, 2052, 252}, Hidden, 9, Large},
-    {"lbl(6)", Label, u"( ignore peripheral fit at this stage )", {2400, 1680, 2652, 252}, Hidden,
+    {"cmdNext", Button, TRANSLATABLE("frmCentral", "&Next -->"),
+     {4200, 960, 852, 372}, Shown, 8, Default},
+    {"lbl(7)", Label, TRANSLATABLE("frmCentral", "Assess central fit"),
+     {360, 1560, 2052, 252}, Hidden, 9, Large},
+    {"lbl(6)", Label, TRANSLATABLE("frmCentral", "( ignore peripheral fit at this stage )"),
+     {2400, 1680, 2652, 252}, Hidden,
      10, Default},
     {"imgA", Picture, u"", {240, 2040, 4692, 3012}, Hidden, NoTabStop, Default, FitPhoto::ideal_fit},
-    {"lbl(5)", Label, u"Is this the fit you get immediately after blink ?", {360, 5160, 4452, 252},
+    {"lbl(5)", Label, TRANSLATABLE("frmCentral", "Is this the fit you get immediately after blink ?"),
+     {360, 5160, 4452, 252},
      Hidden, 14, Ordinary},
-    {"cmdY", Button, u"&Yes", {1440, 5640, 852, 372}, Hidden, 12, Default},
-    {"cmdNo", Button, u"&No", {2520, 5640, 852, 372}, Hidden, 11, Default},
+    {"cmdY", Button, TRANSLATABLE("frmCentral", "&Yes"),
+     {1440, 5640, 852, 372}, Hidden, 12, Default},
+    {"cmdNo", Button, TRANSLATABLE("frmCentral", "&No"),
+     {2520, 5640, 852, 372}, Hidden, 11, Default},
 };
 
 constexpr FieldLabel Labels[] = {
-    {"lbl(1)", "txtBC", u"Base curve in mm"},
-    {"lbl(2)", "txtPow", u"Power in dioptres"},
-    {"lbl(3)", "txtDiam", u"Diameter in mm"},
+    {"lbl(1)", "txtBC", TRANSLATABLE("frmCentral", "Base curve in mm")},
+    {"lbl(2)", "txtPow", TRANSLATABLE("frmCentral", "Power in dioptres")},
+    {"lbl(3)", "txtDiam", TRANSLATABLE("frmCentral", "Diameter in mm")},
     {"lbl(4)", "cboEdge"},
 };
 
@@ -53,7 +64,8 @@ constexpr FieldControl Fields[] = {
     {InputField::TrialEdgeLift, "cboEdge"},
 };
 
-constexpr FormSpec Form = {"frmCentral", u"Assess central fit", 5244, 6204, Controls, Labels, {},
+constexpr FormSpec Form = {"frmCentral", TRANSLATABLE("frmCentral", "Assess central fit"),
+ 5244, 6204, Controls, Labels, {},
                            Fields};
 
 } // namespace
@@ -79,7 +91,7 @@ frmCentral::frmCentral(FittingWindowHost &flow)
     connect(m_cmdY, &CommandButton::triggered, this, &frmCentral::onYesPressed);
 
     // Ctrl+Shift+F: Ctrl+C, Ctrl+Shift+C, Ctrl+P, F1 and the fields' own keys are taken.
-    auto *showPredicted = new QAction(QString::fromUtf16(u"Show predicted fit\u2026"), this);
+    auto *showPredicted = new QAction(tr("Show predicted fit\u2026"), this);
     showPredicted->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F));
     connect(showPredicted, &QAction::triggered, this, &frmCentral::onShowPredictedFit);
     addContextMenuEntry(showPredicted);
@@ -140,7 +152,7 @@ void frmCentral::Back()
     m_cmdNext->setEnabled(true);
     for (int i = 0; i <= 4; ++i)
         m_lbl[i]->setEnabled(true);
-    m_lbl[0]->setText(QStringLiteral("Enter the new trial lens parameters"));
+    m_lbl[0]->setText(tr("Enter the new trial lens parameters"));
     m_imgA->hide();
     m_cmdY->hide();
     m_cmdNo->hide();

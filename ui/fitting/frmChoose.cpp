@@ -7,7 +7,8 @@ using enum FontCategory;
 using enum Visibility;
 
 constexpr ControlSpec Controls[] = {
-    {"lbl", Label, u"Choose the picture that best illustrates the current lens fit :",
+    {"lbl", Label,
+     TRANSLATABLE("frmChoose", "Choose the picture that best illustrates the current lens fit :"),
      {120, 120, 6732, 372}, Shown, 3, Large},
     {"opt(0)", Option, MeaningOf(FitPhoto::central_flat).option,
      {120, 600, 3132, 252}, Shown, 0, Ordinary},
@@ -18,7 +19,7 @@ constexpr ControlSpec Controls[] = {
     {"opt(2)", Option, MeaningOf(FitPhoto::toric_cornea).option,
      {120, 3480, 4572, 252}, Shown, 2, Ordinary},
     {"imgG", Picture, u"", {120, 3840, 3492, 2364}, Shown, NoTabStop, Default, FitPhoto::toric_cornea},
-    {"cmdOK", Button, u"&Ok", {6240, 5880, 852, 372}, Shown, 4, Default},
+    {"cmdOK", Button, TRANSLATABLE("frmChoose", "&Ok"), {6240, 5880, 852, 372}, Shown, 4, Default},
 };
 
 constexpr PictureOption Pictures[] = {
@@ -27,7 +28,8 @@ constexpr PictureOption Pictures[] = {
     {"imgG", "opt(2)"},
 };
 
-constexpr FormSpec Form = {"frmChoose", u"Assess central fit", 7428, 6384, Controls, {}, Pictures};
+constexpr FormSpec Form = {"frmChoose", TRANSLATABLE("frmChoose", "Assess central fit"),
+ 7428, 6384, Controls, {}, Pictures};
 
 } // namespace
 

@@ -7,7 +7,8 @@ using enum FontCategory;
 using enum Visibility;
 
 constexpr ControlSpec Controls[] = {
-    {"lbl", Label, u"Now that you have achieved optimum central fit, assess the periphery.",
+    {"lbl", Label,
+     TRANSLATABLE("frmChoose2", "Now that you have achieved optimum central fit, assess the periphery."),
      {240, 120, 7332, 252}, Shown, 0, Bold},
     {"opt(0)", Option, MeaningOf(FitPhoto::peripheral_tight).option, {120, 480, 3492, 372}, Shown,
      1, Ordinary},
@@ -20,7 +21,8 @@ constexpr ControlSpec Controls[] = {
     {"opt(2)", Option, MeaningOf(FitPhoto::ideal_fit).option, {120, 3720, 3492, 372}, Shown,
      3, Ordinary},
     {"Image1", Picture, u"", {120, 4080, 3732, 2532}, Shown, NoTabStop, Default, FitPhoto::ideal_fit},
-    {"cmdOK", Button, u"&Ok", {6720, 6240, 1092, 372}, Shown, 4, Default},
+    {"cmdOK", Button, TRANSLATABLE("frmChoose2", "&Ok"),
+     {6720, 6240, 1092, 372}, Shown, 4, Default},
 };
 
 constexpr PictureOption Pictures[] = {
@@ -29,7 +31,8 @@ constexpr PictureOption Pictures[] = {
     {"Image1", "opt(2)"},
 };
 
-constexpr FormSpec Form = {"frmChoose2", u"Assess the periphery", 8064, 6744, Controls, {}, Pictures};
+constexpr FormSpec Form = {"frmChoose2", TRANSLATABLE("frmChoose2", "Assess the periphery"),
+ 8064, 6744, Controls, {}, Pictures};
 
 } // namespace
 

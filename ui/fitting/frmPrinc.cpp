@@ -14,16 +14,22 @@ using enum FontCategory;
 using enum Visibility;
 
 constexpr ControlSpec Controls[] = {
-    {"lbl(0)", Label, u"Determine the trial lens base curve :", {120, 120, 4452, 372}, Shown, 0, Large},
-    {"lbl(1)", Label, u"Flat K :", {120, 600, 732, 372}, Shown, 1, Ordinary},
+    {"lbl(0)", Label, TRANSLATABLE("frmPrinc", "Determine the trial lens base curve :"),
+     {120, 120, 4452, 372}, Shown, 0, Large},
+    {"lbl(1)", Label, TRANSLATABLE("frmPrinc", "Flat K :"),
+     {120, 600, 732, 372}, Shown, 1, Ordinary},
     {"txtBC(0)", SelectAllField, u"", {840, 600, 732, 372}, Shown, 2, Ordinary},
-    {"lbl(2)", Label, u"Steep K :", {1800, 600, 852, 372}, Shown, 3, Ordinary},
+    {"lbl(2)", Label, TRANSLATABLE("frmPrinc", "Steep K :"),
+     {1800, 600, 852, 372}, Shown, 3, Ordinary},
     {"txtBC(1)", SelectAllField, u"", {2760, 600, 732, 372}, Shown, 4, Ordinary},
-    {"cmdOK", Button, u"&Ok", {3840, 600, 852, 372}, Shown, 5, Default},
+    {"cmdOK", Button, TRANSLATABLE("frmPrinc", "&Ok"), {3840, 600, 852, 372}, Shown, 5, Default},
     {"txtRes", TextField, u"", {480, 1440, 1092, 372}, Hidden, 6, Large},
-    {"cmdClear", Button, u"&Clear", {1800, 1440, 852, 372}, Hidden, 7, Default},
-    {"lblTry", Label, u"Initial trial lens base curve :", {120, 1080, 2772, 372}, Hidden, 8, Ordinary},
-    {"cmdNext", Button, u"&Next -->", {3840, 1440, 852, 372}, Hidden, 9, Default},
+    {"cmdClear", Button, TRANSLATABLE("frmPrinc", "&Clear"),
+     {1800, 1440, 852, 372}, Hidden, 7, Default},
+    {"lblTry", Label, TRANSLATABLE("frmPrinc", "Initial trial lens base curve :"),
+     {120, 1080, 2772, 372}, Hidden, 8, Ordinary},
+    {"cmdNext", Button, TRANSLATABLE("frmPrinc", "&Next -->"),
+     {3840, 1440, 852, 372}, Hidden, 9, Default},
 };
 
 constexpr FieldLabel Labels[] = {
@@ -37,7 +43,8 @@ constexpr FieldControl Fields[] = {
     {InputField::SteepK, "txtBC(1)"},
 };
 
-constexpr FormSpec Form = {"frmPrinc", u"Fitting guide", 4872, 2028, Controls, Labels, {}, Fields};
+constexpr FormSpec Form = {"frmPrinc", TRANSLATABLE("frmPrinc", "Fitting guide"),
+ 4872, 2028, Controls, Labels, {}, Fields};
 
 } // namespace
 

@@ -6,6 +6,8 @@
 #include "guide/photograph_meanings.h"
 #include "ui/prediction/predicted_fit_input.h"
 
+#include <QCoreApplication>
+
 using fluorescein::Assumed;
 using fluorescein::CentralPattern;
 using fluorescein::FitPattern;
@@ -86,11 +88,12 @@ QString LensText(const PredictionInput &input)
 QString VerdictText(const FitPattern &pattern)
 {
     const FitPhoto photo = ResemblingPhoto(pattern);
-    QString action = QString::fromUtf16(MeaningOf(photo).predictedAction);
+    QString action = Translated("PhotographMeanings", MeaningOf(photo).predictedAction);
     if (action.contains(u"%1"))
         action = action.arg(MillimetresText(BaseCurveStep));
-    return QStringLiteral("Looks like the photograph \"") + OptionText(photo)
-           + QStringLiteral("\": the guide would ") + action + u'.';
+    //: %1 is the caption of a photograph's option, %2 what the guide would do.
+    return QCoreApplication::translate("PredictedFit", "Looks like the photograph \"%1\": the guide would %2.")
+        .arg(OptionText(photo), action);
 }
 
 QString EyeText(const PredictionInput &input)

@@ -3,7 +3,9 @@
 // rectangles are fixed (twips from the layout tables), so a wider face or a
 // screen scale that rounds text wider cuts words off instead of rearranging.
 // The same executable runs at 100 % and, through QT_SCALE_FACTOR=2, at 200 %,
-// where the photographs must also be drawn at the screen's own density.
+// where the photographs must also be drawn at the screen's own density; and in
+// every language of the program, chosen through LANGUAGE, since a translation
+// is fitted to the same rectangles.
 
 #include "fluorescein/predicted_fit.h"
 #include "pictures/fit_picture.h"
@@ -12,6 +14,7 @@
 #include "ui/fitting/frmChoose.h"
 #include "ui/fitting/frmChoose2.h"
 #include "ui/fitting/frmFinal.h"
+#include "ui/form/language.h"
 #include "ui/prediction/film_plot.h"
 
 #include <QLabel>
@@ -231,6 +234,11 @@ void tst_CaptionsFit::initTestCase()
     // A run meant for a dense screen that silently ran at 100 % would prove nothing.
     const QByteArray scale = qgetenv("QT_SCALE_FACTOR");
     QCOMPARE(qApp->devicePixelRatio(), scale.isEmpty() ? 1.0 : scale.toDouble());
+    InstallTranslations();
+    // Nor would a run meant for a language that silently ran in English.
+    const QString language = qEnvironmentVariable("LANGUAGE");
+    QCOMPARE(QCoreApplication::translate("frmPrinc", "Flat K :") == QLatin1String("Flat K :"),
+             language.isEmpty() || language.startsWith(QLatin1String("en")));
 }
 
 void tst_CaptionsFit::init()
@@ -282,7 +290,7 @@ void tst_CaptionsFit::centralFitWindow()
     click(controlOf<QPushButton>("frmCentral", "cmdNo"));
     QVERIFY2(script.finished(), qPrintable(script.failure()));
     QCOMPARE(controlOf<QLabel>("frmCentral", "lbl(0)")->text(),
-             QStringLiteral("Enter the new trial lens parameters"));
+             QCoreApplication::translate("frmCentral", "Enter the new trial lens parameters"));
     misfits.collect(window);
     QVERIFY2(misfits.none(), misfits.report());
 }

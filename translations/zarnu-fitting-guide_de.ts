@@ -1,0 +1,591 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>AboutBox</name>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Running on Qt %1</source>
+        <translation>Läuft mit Qt %1</translation>
+    </message>
+    <message>
+        <source>It leads the practitioner through the fitting of a Zarnu rigid contact lens, from the keratometry readings to the lens to order.</source>
+        <translation>Es führt den Anpasser durch die Anpassung einer formstabilen Zarnu-Kontaktlinse, von den Keratometriewerten bis zur Linse, die bestellt wird.</translation>
+    </message>
+    <message>
+        <source>The reference photographs are renderings of a model of the tear layer under the lens, not photographs of patients.</source>
+        <translation>Die Referenzfotos sind Darstellungen eines Modells des Tränenfilms unter der Linse, keine Fotos von Patienten.</translation>
+    </message>
+    <message>
+        <source>It keeps no records on disk and sends nothing anywhere: the record of a fitting stays in memory and leaves the program only when you copy or print it.</source>
+        <translation>Es speichert nichts auf der Festplatte und sendet nichts: Das Protokoll einer Anpassung bleibt im Arbeitsspeicher und verlässt das Programm nur, wenn Sie es kopieren oder drucken.</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation>Über %1</translation>
+    </message>
+</context>
+<context>
+    <name>Checks</name>
+    <message>
+        <source>Specify the flat K</source>
+        <translation>Geben Sie den flachen K-Wert ein</translation>
+    </message>
+    <message>
+        <source>The flat K is not numeric</source>
+        <translation>Der flache K-Wert ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>Specify the base curve</source>
+        <translation>Geben Sie die Basiskurve ein</translation>
+    </message>
+    <message>
+        <source>The base curve is not numeric</source>
+        <translation>Die Basiskurve ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>The K readings are too large to calculate a base curve.</source>
+        <translation>Die K-Werte sind zu groß, um eine Basiskurve zu berechnen.</translation>
+    </message>
+    <message>
+        <source>Consult your authorised Zarnu distributor</source>
+        <translation>Wenden Sie sich an Ihren autorisierten Zarnu-Händler</translation>
+    </message>
+    <message>
+        <source>Enter an over-refraction or 0 if there is none</source>
+        <translation>Geben Sie eine Überrefraktion ein, oder 0, wenn keine vorliegt</translation>
+    </message>
+    <message>
+        <source>The over-refraction is not numeric</source>
+        <translation>Die Überrefraktion ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>The trial lens power can no longer be read as a number. Enter the trial lens again in the central fit window.</source>
+        <translation>Die Stärke der Messlinse kann nicht mehr als Zahl gelesen werden. Geben Sie die Messlinse im Fenster für den zentralen Sitz erneut ein.</translation>
+    </message>
+    <message>
+        <source>Specify the power</source>
+        <translation>Geben Sie die Stärke ein</translation>
+    </message>
+    <message>
+        <source>The power is not numeric</source>
+        <translation>Die Stärke ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>Specify the diameter</source>
+        <translation>Geben Sie den Durchmesser ein</translation>
+    </message>
+    <message>
+        <source>The Diameter is not numeric</source>
+        <translation>Der Durchmesser ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>Specify the periphery</source>
+        <translation>Geben Sie die Randabhebung an</translation>
+    </message>
+    <message>
+        <source>The edge lift grade is off the scale, so no lens can be ordered. Assess the periphery again.</source>
+        <translation>Die Stufe der Randabhebung liegt außerhalb der Skala, daher kann keine Linse bestellt werden. Beurteilen Sie die Peripherie erneut.</translation>
+    </message>
+</context>
+<context>
+    <name>FitPhoto</name>
+    <message>
+        <source>A centred lens with a thin, even film of fluorescein under its centre and an even, moderately wide bright band around its edge.</source>
+        <translation>Eine zentrierte Linse mit einem dünnen, gleichmäßigen Fluoreszeinfilm unter der Mitte und einem gleichmäßigen, mäßig breiten hellen Band am Rand.</translation>
+    </message>
+    <message>
+        <source>A dark lens centre, wider than the pupil, where the iris and pupil show through, ringed by broad bright pooling that is widest at the top.</source>
+        <translation>Eine dunkle Linsenmitte, breiter als die Pupille, durch die Iris und Pupille zu sehen sind, umgeben von einer breiten hellen Ansammlung, die oben am breitesten ist.</translation>
+    </message>
+    <message>
+        <source>A large pool of fluorescein in the lens centre holding an air bubble with a bright rim, ringed by a dark band and then a thin bright band at the lens edge.</source>
+        <translation>Eine große Fluoreszeinansammlung in der Linsenmitte mit einer Luftblase mit hellem Rand, umgeben von einem dunklen Band und dann einem schmalen hellen Band am Linsenrand.</translation>
+    </message>
+    <message>
+        <source>Fluorescein in a broad vertical band through the lens centre, pooling at the bottom, with dark zones to the left and right near the edge where the lens bears along the horizontal meridian.</source>
+        <translation>Fluoreszein in einem breiten senkrechten Band durch die Linsenmitte, unten angesammelt, mit dunklen Zonen links und rechts nahe am Rand, wo die Linse entlang des horizontalen Meridians aufliegt.</translation>
+    </message>
+    <message>
+        <source>The good fit&apos;s thin, even film of fluorescein under the lens centre, and only a thin bright line at the lens edge.</source>
+        <translation>Der dünne, gleichmäßige Fluoreszeinfilm des guten Sitzes unter der Linsenmitte und nur eine schmale helle Linie am Linsenrand.</translation>
+    </message>
+    <message>
+        <source>The good fit&apos;s thin, even film of fluorescein under the lens centre, and a very wide bright band all around the lens edge.</source>
+        <translation>Der dünne, gleichmäßige Fluoreszeinfilm des guten Sitzes unter der Linsenmitte und ein sehr breites helles Band rund um den Linsenrand.</translation>
+    </message>
+</context>
+<context>
+    <name>FittingRecord</name>
+    <message>
+        <source>off the scale</source>
+        <translation>außerhalb der Skala</translation>
+    </message>
+    <message>
+        <source>%1: %2 mm</source>
+        <translation>%1: %2 mm</translation>
+    </message>
+    <message>
+        <source>%1: %2 D, converted to %3 mm</source>
+        <extracomment>A K reading typed in dioptres, and its radius.</extracomment>
+        <translation>%1: %2 D, umgerechnet in %3 mm</translation>
+    </message>
+    <message>
+        <source>Flat K</source>
+        <translation>K flach</translation>
+    </message>
+    <message>
+        <source>Steep K</source>
+        <translation>K steil</translation>
+    </message>
+    <message>
+        <source>Proposed trial base curve: %1</source>
+        <translation>Vorgeschlagene Basiskurve der Messlinse: %1</translation>
+    </message>
+    <message>
+        <source>Trial lens %1: B.C. %2, power %3, diameter %4, edge lift %5</source>
+        <translation>Messlinse %1: BK %2, Stärke %3, Durchmesser %4, Randabhebung %5</translation>
+    </message>
+    <message>
+        <source>After blink, like the ideal fit photograph: %1</source>
+        <translation>Nach dem Lidschlag wie auf dem Foto des idealen Sitzes: %1</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Over-refraction %1 on %2: power %3</source>
+        <extracomment>The over-refraction, the power it was added to, and the power after it.</extracomment>
+        <translation>Überrefraktion %1 auf %2: Stärke %3</translation>
+    </message>
+    <message>
+        <source>Base curve</source>
+        <translation>Basiskurve</translation>
+    </message>
+    <message>
+        <source>Diameter</source>
+        <translation>Durchmesser</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>Stärke</translation>
+    </message>
+    <message>
+        <source>Edge lift</source>
+        <translation>Randabhebung</translation>
+    </message>
+    <message>
+        <source>right eye (OD)</source>
+        <translation>rechtes Auge (OD)</translation>
+    </message>
+    <message>
+        <source>left eye (OS)</source>
+        <translation>linkes Auge (OS)</translation>
+    </message>
+    <message>
+        <source>Eye: right (OD)</source>
+        <translation>Auge: rechts (OD)</translation>
+    </message>
+    <message>
+        <source>Eye: left (OS)</source>
+        <translation>Auge: links (OS)</translation>
+    </message>
+    <message>
+        <source>Eye: not stated</source>
+        <translation>Auge: nicht angegeben</translation>
+    </message>
+    <message>
+        <source>B.C. %1, diameter %2, power %3, edge lift %4</source>
+        <translation>BK %1, Durchmesser %2, Stärke %3, Randabhebung %4</translation>
+    </message>
+    <message>
+        <source>Lens to order: %1</source>
+        <translation>Zu bestellende Linse: %1</translation>
+    </message>
+    <message>
+        <source>Lens to order, %1: %2</source>
+        <extracomment>%1 is the eye, &quot;left eye (OS)&quot;; %2 the lens&apos;s parameters.</extracomment>
+        <translation>Zu bestellende Linse, %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+</context>
+<context>
+    <name>PhotographMeanings</name>
+    <message>
+        <source>Is the fit flat centrally ?</source>
+        <translation>Sitz zentral flach?</translation>
+    </message>
+    <message>
+        <source>Refit with a trial lens %1 steeper. Suggested lens : B.C. %2</source>
+        <translation>Mit einer um %1 steileren Messlinse neu anpassen. Vorgeschlagene Linse: BK %2</translation>
+    </message>
+    <message>
+        <source>Central fit like the &quot;flat centrally&quot; photograph: refit with a trial lens %1 steeper, B.C. %2</source>
+        <translation>Zentraler Sitz wie auf dem Foto „zentral flach“: neu angepasst mit einer um %1 steileren Messlinse, BK %2</translation>
+    </message>
+    <message>
+        <source>try %1 steeper</source>
+        <translation>%1 steiler versuchen</translation>
+    </message>
+    <message>
+        <source>Is the fit steep centrally ?</source>
+        <translation>Sitz zentral steil?</translation>
+    </message>
+    <message>
+        <source>Refit with trial lens %1 flatter. Suggested lens : B.C. %2</source>
+        <translation>Mit einer um %1 flacheren Messlinse neu anpassen. Vorgeschlagene Linse: BK %2</translation>
+    </message>
+    <message>
+        <source>Central fit like the &quot;steep centrally&quot; photograph: refit with a trial lens %1 flatter, B.C. %2</source>
+        <translation>Zentraler Sitz wie auf dem Foto „zentral steil“: neu angepasst mit einer um %1 flacheren Messlinse, BK %2</translation>
+    </message>
+    <message>
+        <source>try %1 flatter</source>
+        <translation>%1 flacher versuchen</translation>
+    </message>
+    <message>
+        <source>Does this cornea require a back surface toric ?</source>
+        <translation>Rückflächentorische Linse nötig?</translation>
+    </message>
+    <message>
+        <source>Zarnu fitting guide</source>
+        <translation>Zarnu-Anpassleitfaden</translation>
+    </message>
+    <message>
+        <source>Call consultant of your authorized Zarnu distributor</source>
+        <translation>Rufen Sie den Fachberater Ihres autorisierten Zarnu-Händlers an</translation>
+    </message>
+    <message>
+        <source>Central fit like the &quot;back surface toric&quot; photograph: referred to the consultant of the authorized Zarnu distributor</source>
+        <translation>Zentraler Sitz wie auf dem Foto „rückflächentorisch“: an den Fachberater des autorisierten Zarnu-Händlers verwiesen</translation>
+    </message>
+    <message>
+        <source>refer the case to the consultant of the Zarnu distributor</source>
+        <translation>den Fall an den Fachberater des Zarnu-Händlers verweisen</translation>
+    </message>
+    <message>
+        <source>No central fit photograph chosen: referred to the consultant of the authorized Zarnu distributor</source>
+        <translation>Kein Foto des zentralen Sitzes gewählt: an den Fachberater des autorisierten Zarnu-Händlers verwiesen</translation>
+    </message>
+    <message>
+        <source>Good fit centrally tight peripherally</source>
+        <translation>Zentral gut, peripher eng</translation>
+    </message>
+    <message>
+        <source>Zarnu Fitting guide</source>
+        <translation>Zarnu-Anpassleitfaden</translation>
+    </message>
+    <message>
+        <source>Order the lens with a increased edge lift</source>
+        <translation>Bestellen Sie die Linse mit größerer Randabhebung</translation>
+    </message>
+    <message>
+        <source>Periphery like the &quot;tight peripherally&quot; photograph: edge lift increased one grade, to %1</source>
+        <translation>Peripherie wie auf dem Foto „peripher eng“: Randabhebung um eine Stufe erhöht, auf %1</translation>
+    </message>
+    <message>
+        <source>order an increased edge lift</source>
+        <translation>eine größere Randabhebung bestellen</translation>
+    </message>
+    <message>
+        <source>Good fit centrally loose peripherally</source>
+        <translation>Zentral gut, peripher weit</translation>
+    </message>
+    <message>
+        <source>Order the lens with a decreased edge lift</source>
+        <translation>Bestellen Sie die Linse mit kleinerer Randabhebung</translation>
+    </message>
+    <message>
+        <source>Periphery like the &quot;loose peripherally&quot; photograph: edge lift decreased one grade, to %1</source>
+        <translation>Peripherie wie auf dem Foto „peripher weit“: Randabhebung um eine Stufe verringert, auf %1</translation>
+    </message>
+    <message>
+        <source>order a decreased edge lift</source>
+        <translation>eine kleinere Randabhebung bestellen</translation>
+    </message>
+    <message>
+        <source>Good fit centrally and peripherally</source>
+        <translation>Zentral und peripher gut</translation>
+    </message>
+    <message>
+        <source>Periphery like the &quot;good fit&quot; photograph: edge lift kept, %1</source>
+        <translation>Peripherie wie auf dem Foto „guter Sitz“: Randabhebung beibehalten, %1</translation>
+    </message>
+    <message>
+        <source>keep this lens</source>
+        <translation>diese Linse beibehalten</translation>
+    </message>
+    <message>
+        <source>No periphery photograph chosen: edge lift kept, %1</source>
+        <translation>Kein Foto der Peripherie gewählt: Randabhebung beibehalten, %1</translation>
+    </message>
+</context>
+<context>
+    <name>PredictedFit</name>
+    <message>
+        <source>Looks like the photograph &quot;%1&quot;: the guide would %2.</source>
+        <extracomment>%1 is the caption of a photograph&apos;s option, %2 what the guide would do.</extracomment>
+        <translation>Sieht aus wie das Foto „%1“: Der Leitfaden würde %2.</translation>
+    </message>
+</context>
+<context>
+    <name>RecordMenu</name>
+    <message>
+        <source>Forget the records of this patient&apos;s fittings, of both eyes?
+
+Nothing can bring them back: copy or print them first if they are still needed.</source>
+        <translation>Die Protokolle der Anpassungen dieses Patienten vergessen, für beide Augen?
+
+Nichts kann sie zurückholen: Kopieren oder drucken Sie sie zuerst, wenn Sie sie noch brauchen.</translation>
+    </message>
+    <message>
+        <source>&amp;Forget Records</source>
+        <translation>Protokolle &amp;vergessen</translation>
+    </message>
+    <message>
+        <source>%1 chosen</source>
+        <extracomment>Said to a screen reader; %1 is the eye, &quot;Right eye (OD)&quot;.</extracomment>
+        <translation>%1 gewählt</translation>
+    </message>
+    <message>
+        <source>Right eye (OD)</source>
+        <translation>Rechtes Auge (OD)</translation>
+    </message>
+    <message>
+        <source>Left eye (OS)</source>
+        <translation>Linkes Auge (OS)</translation>
+    </message>
+    <message>
+        <source>New patient</source>
+        <translation>Neuer Patient</translation>
+    </message>
+    <message>
+        <source>New patient: no record kept, no eye chosen</source>
+        <translation>Neuer Patient: kein Protokoll behalten, kein Auge gewählt</translation>
+    </message>
+    <message>
+        <source>Copy fitting record</source>
+        <translation>Anpassprotokoll kopieren</translation>
+    </message>
+    <message>
+        <source>Print fitting record…</source>
+        <translation>Anpassprotokoll drucken…</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation>Über %1</translation>
+    </message>
+</context>
+<context>
+    <name>WindowMenu</name>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+</context>
+<context>
+    <name>frmCentral</name>
+    <message>
+        <source>Enter the trial lens parameters :</source>
+        <translation>Parameter der Messlinse eingeben:</translation>
+    </message>
+    <message>
+        <source>B.C. :</source>
+        <translation>BK:</translation>
+    </message>
+    <message>
+        <source>Pow :</source>
+        <translation>Sph:</translation>
+    </message>
+    <message>
+        <source>Diam :</source>
+        <translation>Ø:</translation>
+    </message>
+    <message>
+        <source>Edge Lift :</source>
+        <translation>Randabh.:</translation>
+    </message>
+    <message>
+        <source>&amp;Next --&gt;</source>
+        <translation>&amp;Weiter --&gt;</translation>
+    </message>
+    <message>
+        <source>Assess central fit</source>
+        <translation>Zentraler Sitz</translation>
+    </message>
+    <message>
+        <source>( ignore peripheral fit at this stage )</source>
+        <translation>( Peripherie hier noch nicht beachten )</translation>
+    </message>
+    <message>
+        <source>Is this the fit you get immediately after blink ?</source>
+        <translation>Ist dies der Sitz unmittelbar nach dem Lidschlag?</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Ja</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Nein</translation>
+    </message>
+    <message>
+        <source>Base curve in mm</source>
+        <translation>Basiskurve in mm</translation>
+    </message>
+    <message>
+        <source>Power in dioptres</source>
+        <translation>Stärke in Dioptrien</translation>
+    </message>
+    <message>
+        <source>Diameter in mm</source>
+        <translation>Durchmesser in mm</translation>
+    </message>
+    <message>
+        <source>Show predicted fit…</source>
+        <translation>Erwarteten Sitz zeigen…</translation>
+    </message>
+    <message>
+        <source>Enter the new trial lens parameters</source>
+        <translation>Parameter der neuen Messlinse:</translation>
+    </message>
+</context>
+<context>
+    <name>frmChoose</name>
+    <message>
+        <source>Choose the picture that best illustrates the current lens fit :</source>
+        <translation>Welches Bild entspricht dem Sitz der Linse am besten?</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Assess central fit</source>
+        <translation>Zentraler Sitz</translation>
+    </message>
+</context>
+<context>
+    <name>frmChoose2</name>
+    <message>
+        <source>Now that you have achieved optimum central fit, assess the periphery.</source>
+        <translation>Der zentrale Sitz ist optimal: Beurteilen Sie nun die Peripherie.</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Assess the periphery</source>
+        <translation>Peripherie beurteilen</translation>
+    </message>
+</context>
+<context>
+    <name>frmFinal</name>
+    <message>
+        <source>Define final lens power.</source>
+        <translation>Endgültige Linsenstärke festlegen.</translation>
+    </message>
+    <message>
+        <source>Do a careful over-refraction using +/- 1.00 D steps initially and refine with 0.50 D and 0.25 D steps. Be sure the final over refraction is performed in a well lit room to approximate normal light condition and pupil size.</source>
+        <translation>Sorgfältige Überrefraktion: zuerst in Schritten von +/- 1.00 D, dann mit 0.50 D und 0.25 D verfeinern. Die letzte Überrefraktion in einem hellen Raum machen, bei normalem Licht und normaler Pupille.</translation>
+    </message>
+    <message>
+        <source>Enter over- refraction</source>
+        <translation>Über- refraktion</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Order this lens :</source>
+        <translation>Linse bestellen:</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>Over-refraction in dioptres</source>
+        <translation>Überrefraktion in Dioptrien</translation>
+    </message>
+    <message>
+        <source>Power adjustment</source>
+        <translation>Stärkenkorrektur</translation>
+    </message>
+    <message>
+        <source>no grade of the scale</source>
+        <translation>keine Stufe der Skala</translation>
+    </message>
+    <message>
+        <source>You have now assessed the Base Curve ( %1 ), the Diameter ( %2 ) and the Edge lift ( %3).</source>
+        <translation>Beurteilt sind Basiskurve ( %1 ), Durchmesser ( %2 ) und Randabhebung ( %3).</translation>
+    </message>
+    <message>
+        <source>BC : %1</source>
+        <translation>BK: %1</translation>
+    </message>
+    <message>
+        <source>Diam : %1</source>
+        <translation>Ø: %1</translation>
+    </message>
+    <message>
+        <source>Pow : %1</source>
+        <translation>Sph: %1</translation>
+    </message>
+    <message>
+        <source>Edge lift : %1</source>
+        <translation>Randabhebung: %1</translation>
+    </message>
+</context>
+<context>
+    <name>frmPrinc</name>
+    <message>
+        <source>Determine the trial lens base curve :</source>
+        <translation>Basiskurve der Messlinse bestimmen:</translation>
+    </message>
+    <message>
+        <source>Flat K :</source>
+        <translation>K flach:</translation>
+    </message>
+    <message>
+        <source>Steep K :</source>
+        <translation>K steil:</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>&amp;Leeren</translation>
+    </message>
+    <message>
+        <source>Initial trial lens base curve :</source>
+        <translation>Basiskurve 1. Messlinse:</translation>
+    </message>
+    <message>
+        <source>&amp;Next --&gt;</source>
+        <translation>&amp;Weiter --&gt;</translation>
+    </message>
+    <message>
+        <source>Fitting guide</source>
+        <translation>Anpassleitfaden</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,591 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>AboutBox</name>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Running on Qt %1</source>
+        <translation>Fonctionne avec Qt %1</translation>
+    </message>
+    <message>
+        <source>It leads the practitioner through the fitting of a Zarnu rigid contact lens, from the keratometry readings to the lens to order.</source>
+        <translation>Il guide le praticien dans l&apos;adaptation d&apos;une lentille rigide Zarnu, des valeurs de kératométrie jusqu&apos;à la lentille à commander.</translation>
+    </message>
+    <message>
+        <source>The reference photographs are renderings of a model of the tear layer under the lens, not photographs of patients.</source>
+        <translation>Les photographies de référence sont des rendus d&apos;un modèle du film lacrymal sous la lentille, non des photographies de patients.</translation>
+    </message>
+    <message>
+        <source>It keeps no records on disk and sends nothing anywhere: the record of a fitting stays in memory and leaves the program only when you copy or print it.</source>
+        <translation>Il n&apos;enregistre rien sur le disque et n&apos;envoie rien : le compte rendu d&apos;une adaptation reste en mémoire et ne quitte le programme que si vous le copiez ou l&apos;imprimez.</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation>À propos de %1</translation>
+    </message>
+</context>
+<context>
+    <name>Checks</name>
+    <message>
+        <source>Specify the flat K</source>
+        <translation>Indiquez le K plat</translation>
+    </message>
+    <message>
+        <source>The flat K is not numeric</source>
+        <translation>Le K plat n&apos;est pas un nombre</translation>
+    </message>
+    <message>
+        <source>Specify the base curve</source>
+        <translation>Indiquez le rayon de base</translation>
+    </message>
+    <message>
+        <source>The base curve is not numeric</source>
+        <translation>Le rayon de base n&apos;est pas un nombre</translation>
+    </message>
+    <message>
+        <source>The K readings are too large to calculate a base curve.</source>
+        <translation>Les valeurs K sont trop grandes pour calculer un rayon de base.</translation>
+    </message>
+    <message>
+        <source>Consult your authorised Zarnu distributor</source>
+        <translation>Consultez votre distributeur Zarnu agréé</translation>
+    </message>
+    <message>
+        <source>Enter an over-refraction or 0 if there is none</source>
+        <translation>Saisissez une sur-réfraction, ou 0 s&apos;il n&apos;y en a pas</translation>
+    </message>
+    <message>
+        <source>The over-refraction is not numeric</source>
+        <translation>La sur-réfraction n&apos;est pas un nombre</translation>
+    </message>
+    <message>
+        <source>The trial lens power can no longer be read as a number. Enter the trial lens again in the central fit window.</source>
+        <translation>La puissance de la lentille d&apos;essai ne peut plus être lue comme un nombre. Saisissez de nouveau la lentille d&apos;essai dans la fenêtre de l&apos;adaptation centrale.</translation>
+    </message>
+    <message>
+        <source>Specify the power</source>
+        <translation>Indiquez la puissance</translation>
+    </message>
+    <message>
+        <source>The power is not numeric</source>
+        <translation>La puissance n&apos;est pas un nombre</translation>
+    </message>
+    <message>
+        <source>Specify the diameter</source>
+        <translation>Indiquez le diamètre</translation>
+    </message>
+    <message>
+        <source>The Diameter is not numeric</source>
+        <translation>Le diamètre n&apos;est pas un nombre</translation>
+    </message>
+    <message>
+        <source>Specify the periphery</source>
+        <translation>Indiquez la levée de bord</translation>
+    </message>
+    <message>
+        <source>The edge lift grade is off the scale, so no lens can be ordered. Assess the periphery again.</source>
+        <translation>Le degré de levée de bord est hors de l&apos;échelle : aucune lentille ne peut être commandée. Évaluez de nouveau la périphérie.</translation>
+    </message>
+</context>
+<context>
+    <name>FitPhoto</name>
+    <message>
+        <source>A centred lens with a thin, even film of fluorescein under its centre and an even, moderately wide bright band around its edge.</source>
+        <translation>Une lentille centrée avec un film de fluorescéine fin et régulier sous son centre et une bande claire régulière, moyennement large, autour du bord.</translation>
+    </message>
+    <message>
+        <source>A dark lens centre, wider than the pupil, where the iris and pupil show through, ringed by broad bright pooling that is widest at the top.</source>
+        <translation>Un centre de lentille sombre, plus large que la pupille, où l&apos;iris et la pupille transparaissent, entouré d&apos;une large accumulation claire, plus large en haut.</translation>
+    </message>
+    <message>
+        <source>A large pool of fluorescein in the lens centre holding an air bubble with a bright rim, ringed by a dark band and then a thin bright band at the lens edge.</source>
+        <translation>Une large accumulation de fluorescéine au centre de la lentille, contenant une bulle d&apos;air au bord clair, entourée d&apos;une bande sombre puis d&apos;une fine bande claire au bord.</translation>
+    </message>
+    <message>
+        <source>Fluorescein in a broad vertical band through the lens centre, pooling at the bottom, with dark zones to the left and right near the edge where the lens bears along the horizontal meridian.</source>
+        <translation>De la fluorescéine en une large bande verticale passant par le centre de la lentille, accumulée en bas, avec des zones sombres à gauche et à droite près du bord, là où la lentille porte le long du méridien horizontal.</translation>
+    </message>
+    <message>
+        <source>The good fit&apos;s thin, even film of fluorescein under the lens centre, and only a thin bright line at the lens edge.</source>
+        <translation>Le film de fluorescéine fin et régulier de la bonne adaptation sous le centre de la lentille, et seulement une fine ligne claire au bord.</translation>
+    </message>
+    <message>
+        <source>The good fit&apos;s thin, even film of fluorescein under the lens centre, and a very wide bright band all around the lens edge.</source>
+        <translation>Le film de fluorescéine fin et régulier de la bonne adaptation sous le centre de la lentille, et une très large bande claire tout autour du bord.</translation>
+    </message>
+</context>
+<context>
+    <name>FittingRecord</name>
+    <message>
+        <source>off the scale</source>
+        <translation>hors de l&apos;échelle</translation>
+    </message>
+    <message>
+        <source>%1: %2 mm</source>
+        <translation>%1 : %2 mm</translation>
+    </message>
+    <message>
+        <source>%1: %2 D, converted to %3 mm</source>
+        <extracomment>A K reading typed in dioptres, and its radius.</extracomment>
+        <translation>%1 : %2 D, converti en %3 mm</translation>
+    </message>
+    <message>
+        <source>Flat K</source>
+        <translation>K plat</translation>
+    </message>
+    <message>
+        <source>Steep K</source>
+        <translation>K serré</translation>
+    </message>
+    <message>
+        <source>Proposed trial base curve: %1</source>
+        <translation>Rayon de base d&apos;essai proposé : %1</translation>
+    </message>
+    <message>
+        <source>Trial lens %1: B.C. %2, power %3, diameter %4, edge lift %5</source>
+        <translation>Lentille d&apos;essai %1 : R.B. %2, puissance %3, diamètre %4, levée de bord %5</translation>
+    </message>
+    <message>
+        <source>After blink, like the ideal fit photograph: %1</source>
+        <translation>Après le clignement, comme sur la photographie de l&apos;adaptation idéale : %1</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Over-refraction %1 on %2: power %3</source>
+        <extracomment>The over-refraction, the power it was added to, and the power after it.</extracomment>
+        <translation>Sur-réfraction %1 sur %2 : puissance %3</translation>
+    </message>
+    <message>
+        <source>Base curve</source>
+        <translation>Rayon de base</translation>
+    </message>
+    <message>
+        <source>Diameter</source>
+        <translation>Diamètre</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>Puissance</translation>
+    </message>
+    <message>
+        <source>Edge lift</source>
+        <translation>Levée de bord</translation>
+    </message>
+    <message>
+        <source>right eye (OD)</source>
+        <translation>œil droit (OD)</translation>
+    </message>
+    <message>
+        <source>left eye (OS)</source>
+        <translation>œil gauche (OG)</translation>
+    </message>
+    <message>
+        <source>Eye: right (OD)</source>
+        <translation>Œil : droit (OD)</translation>
+    </message>
+    <message>
+        <source>Eye: left (OS)</source>
+        <translation>Œil : gauche (OG)</translation>
+    </message>
+    <message>
+        <source>Eye: not stated</source>
+        <translation>Œil : non précisé</translation>
+    </message>
+    <message>
+        <source>B.C. %1, diameter %2, power %3, edge lift %4</source>
+        <translation>R.B. %1, diamètre %2, puissance %3, levée de bord %4</translation>
+    </message>
+    <message>
+        <source>Lens to order: %1</source>
+        <translation>Lentille à commander : %1</translation>
+    </message>
+    <message>
+        <source>Lens to order, %1: %2</source>
+        <extracomment>%1 is the eye, &quot;left eye (OS)&quot;; %2 the lens&apos;s parameters.</extracomment>
+        <translation>Lentille à commander, %1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+</context>
+<context>
+    <name>PhotographMeanings</name>
+    <message>
+        <source>Is the fit flat centrally ?</source>
+        <translation>Plate au centre ?</translation>
+    </message>
+    <message>
+        <source>Refit with a trial lens %1 steeper. Suggested lens : B.C. %2</source>
+        <translation>Refaire l&apos;essai avec une lentille %1 plus serrée. Lentille proposée : R.B. %2</translation>
+    </message>
+    <message>
+        <source>Central fit like the &quot;flat centrally&quot; photograph: refit with a trial lens %1 steeper, B.C. %2</source>
+        <translation>Adaptation centrale comme sur la photographie « plate au centre » : nouvel essai avec une lentille %1 plus serrée, R.B. %2</translation>
+    </message>
+    <message>
+        <source>try %1 steeper</source>
+        <translation>essayer %1 plus serré</translation>
+    </message>
+    <message>
+        <source>Is the fit steep centrally ?</source>
+        <translation>Serrée au centre ?</translation>
+    </message>
+    <message>
+        <source>Refit with trial lens %1 flatter. Suggested lens : B.C. %2</source>
+        <translation>Refaire l&apos;essai avec une lentille %1 plus plate. Lentille proposée : R.B. %2</translation>
+    </message>
+    <message>
+        <source>Central fit like the &quot;steep centrally&quot; photograph: refit with a trial lens %1 flatter, B.C. %2</source>
+        <translation>Adaptation centrale comme sur la photographie « serrée au centre » : nouvel essai avec une lentille %1 plus plate, R.B. %2</translation>
+    </message>
+    <message>
+        <source>try %1 flatter</source>
+        <translation>essayer %1 plus plat</translation>
+    </message>
+    <message>
+        <source>Does this cornea require a back surface toric ?</source>
+        <translation>Torique interne nécessaire ?</translation>
+    </message>
+    <message>
+        <source>Zarnu fitting guide</source>
+        <translation>Guide d&apos;adaptation Zarnu</translation>
+    </message>
+    <message>
+        <source>Call consultant of your authorized Zarnu distributor</source>
+        <translation>Appelez le conseiller de votre distributeur Zarnu agréé</translation>
+    </message>
+    <message>
+        <source>Central fit like the &quot;back surface toric&quot; photograph: referred to the consultant of the authorized Zarnu distributor</source>
+        <translation>Adaptation centrale comme sur la photographie « torique interne » : adressé au conseiller du distributeur Zarnu agréé</translation>
+    </message>
+    <message>
+        <source>refer the case to the consultant of the Zarnu distributor</source>
+        <translation>adresser le cas au conseiller du distributeur Zarnu</translation>
+    </message>
+    <message>
+        <source>No central fit photograph chosen: referred to the consultant of the authorized Zarnu distributor</source>
+        <translation>Aucune photographie de l&apos;adaptation centrale choisie : adressé au conseiller du distributeur Zarnu agréé</translation>
+    </message>
+    <message>
+        <source>Good fit centrally tight peripherally</source>
+        <translation>Centre bon, périphérie serrée</translation>
+    </message>
+    <message>
+        <source>Zarnu Fitting guide</source>
+        <translation>Guide d&apos;adaptation Zarnu</translation>
+    </message>
+    <message>
+        <source>Order the lens with a increased edge lift</source>
+        <translation>Commandez la lentille avec une levée de bord augmentée</translation>
+    </message>
+    <message>
+        <source>Periphery like the &quot;tight peripherally&quot; photograph: edge lift increased one grade, to %1</source>
+        <translation>Périphérie comme sur la photographie « serrée en périphérie » : levée de bord augmentée d&apos;un degré, à %1</translation>
+    </message>
+    <message>
+        <source>order an increased edge lift</source>
+        <translation>commander une levée de bord augmentée</translation>
+    </message>
+    <message>
+        <source>Good fit centrally loose peripherally</source>
+        <translation>Centre bon, périphérie lâche</translation>
+    </message>
+    <message>
+        <source>Order the lens with a decreased edge lift</source>
+        <translation>Commandez la lentille avec une levée de bord réduite</translation>
+    </message>
+    <message>
+        <source>Periphery like the &quot;loose peripherally&quot; photograph: edge lift decreased one grade, to %1</source>
+        <translation>Périphérie comme sur la photographie « lâche en périphérie » : levée de bord réduite d&apos;un degré, à %1</translation>
+    </message>
+    <message>
+        <source>order a decreased edge lift</source>
+        <translation>commander une levée de bord réduite</translation>
+    </message>
+    <message>
+        <source>Good fit centrally and peripherally</source>
+        <translation>Centre et périphérie bons</translation>
+    </message>
+    <message>
+        <source>Periphery like the &quot;good fit&quot; photograph: edge lift kept, %1</source>
+        <translation>Périphérie comme sur la photographie « bonne adaptation » : levée de bord conservée, %1</translation>
+    </message>
+    <message>
+        <source>keep this lens</source>
+        <translation>garder cette lentille</translation>
+    </message>
+    <message>
+        <source>No periphery photograph chosen: edge lift kept, %1</source>
+        <translation>Aucune photographie de la périphérie choisie : levée de bord conservée, %1</translation>
+    </message>
+</context>
+<context>
+    <name>PredictedFit</name>
+    <message>
+        <source>Looks like the photograph &quot;%1&quot;: the guide would %2.</source>
+        <extracomment>%1 is the caption of a photograph&apos;s option, %2 what the guide would do.</extracomment>
+        <translation>Ressemble à la photographie « %1 » — conduite du guide : %2.</translation>
+    </message>
+</context>
+<context>
+    <name>RecordMenu</name>
+    <message>
+        <source>Forget the records of this patient&apos;s fittings, of both eyes?
+
+Nothing can bring them back: copy or print them first if they are still needed.</source>
+        <translation>Oublier les comptes rendus des adaptations de ce patient, pour les deux yeux ?
+
+Rien ne pourra les rendre : copiez-les ou imprimez-les d&apos;abord si vous en avez encore besoin.</translation>
+    </message>
+    <message>
+        <source>&amp;Forget Records</source>
+        <translation>&amp;Oublier les comptes rendus</translation>
+    </message>
+    <message>
+        <source>%1 chosen</source>
+        <extracomment>Said to a screen reader; %1 is the eye, &quot;Right eye (OD)&quot;.</extracomment>
+        <translation>%1 choisi</translation>
+    </message>
+    <message>
+        <source>Right eye (OD)</source>
+        <translation>Œil droit (OD)</translation>
+    </message>
+    <message>
+        <source>Left eye (OS)</source>
+        <translation>Œil gauche (OG)</translation>
+    </message>
+    <message>
+        <source>New patient</source>
+        <translation>Nouveau patient</translation>
+    </message>
+    <message>
+        <source>New patient: no record kept, no eye chosen</source>
+        <translation>Nouveau patient : aucun compte rendu conservé, aucun œil choisi</translation>
+    </message>
+    <message>
+        <source>Copy fitting record</source>
+        <translation>Copier le compte rendu d&apos;adaptation</translation>
+    </message>
+    <message>
+        <source>Print fitting record…</source>
+        <translation>Imprimer le compte rendu d&apos;adaptation…</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation>À propos de %1</translation>
+    </message>
+</context>
+<context>
+    <name>WindowMenu</name>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+</context>
+<context>
+    <name>frmCentral</name>
+    <message>
+        <source>Enter the trial lens parameters :</source>
+        <translation>Paramètres de la lentille d&apos;essai :</translation>
+    </message>
+    <message>
+        <source>B.C. :</source>
+        <translation>R.B. :</translation>
+    </message>
+    <message>
+        <source>Pow :</source>
+        <translation>Puis. :</translation>
+    </message>
+    <message>
+        <source>Diam :</source>
+        <translation>Diam. :</translation>
+    </message>
+    <message>
+        <source>Edge Lift :</source>
+        <translation>Levée :</translation>
+    </message>
+    <message>
+        <source>&amp;Next --&gt;</source>
+        <translation>&amp;Suite --&gt;</translation>
+    </message>
+    <message>
+        <source>Assess central fit</source>
+        <translation>Évaluer le centre</translation>
+    </message>
+    <message>
+        <source>( ignore peripheral fit at this stage )</source>
+        <translation>( ignorer la périphérie à ce stade )</translation>
+    </message>
+    <message>
+        <source>Is this the fit you get immediately after blink ?</source>
+        <translation>Est-ce l&apos;image obtenue juste après le clignement ?</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Oui</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Non</translation>
+    </message>
+    <message>
+        <source>Base curve in mm</source>
+        <translation>Rayon de base en mm</translation>
+    </message>
+    <message>
+        <source>Power in dioptres</source>
+        <translation>Puissance en dioptries</translation>
+    </message>
+    <message>
+        <source>Diameter in mm</source>
+        <translation>Diamètre en mm</translation>
+    </message>
+    <message>
+        <source>Show predicted fit…</source>
+        <translation>Montrer l&apos;adaptation prévue…</translation>
+    </message>
+    <message>
+        <source>Enter the new trial lens parameters</source>
+        <translation>Nouvelle lentille d&apos;essai :</translation>
+    </message>
+</context>
+<context>
+    <name>frmChoose</name>
+    <message>
+        <source>Choose the picture that best illustrates the current lens fit :</source>
+        <translation>Choisissez l&apos;image la plus proche de l&apos;adaptation actuelle :</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Assess central fit</source>
+        <translation>Adaptation centrale</translation>
+    </message>
+</context>
+<context>
+    <name>frmChoose2</name>
+    <message>
+        <source>Now that you have achieved optimum central fit, assess the periphery.</source>
+        <translation>L&apos;adaptation centrale est optimale : évaluez maintenant la périphérie.</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Assess the periphery</source>
+        <translation>Évaluer la périphérie</translation>
+    </message>
+</context>
+<context>
+    <name>frmFinal</name>
+    <message>
+        <source>Define final lens power.</source>
+        <translation>Définir la puissance finale.</translation>
+    </message>
+    <message>
+        <source>Do a careful over-refraction using +/- 1.00 D steps initially and refine with 0.50 D and 0.25 D steps. Be sure the final over refraction is performed in a well lit room to approximate normal light condition and pupil size.</source>
+        <translation>Faites une sur-réfraction soigneuse, d&apos;abord par pas de +/- 1.00 D, puis affinez par pas de 0.50 D et 0.25 D. Faites la sur-réfraction finale dans une pièce bien éclairée, pour approcher l&apos;éclairage et la taille de pupille habituels.</translation>
+    </message>
+    <message>
+        <source>Enter over- refraction</source>
+        <translation>Sur- réfraction</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Order this lens :</source>
+        <translation>À commander :</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>Over-refraction in dioptres</source>
+        <translation>Sur-réfraction en dioptries</translation>
+    </message>
+    <message>
+        <source>Power adjustment</source>
+        <translation>Ajustement de la puissance</translation>
+    </message>
+    <message>
+        <source>no grade of the scale</source>
+        <translation>aucun degré de l&apos;échelle</translation>
+    </message>
+    <message>
+        <source>You have now assessed the Base Curve ( %1 ), the Diameter ( %2 ) and the Edge lift ( %3).</source>
+        <translation>Vous avez évalué le rayon de base ( %1 ), le diamètre ( %2 ) et la levée de bord ( %3).</translation>
+    </message>
+    <message>
+        <source>BC : %1</source>
+        <translation>R.B. : %1</translation>
+    </message>
+    <message>
+        <source>Diam : %1</source>
+        <translation>Diam. : %1</translation>
+    </message>
+    <message>
+        <source>Pow : %1</source>
+        <translation>Puis. : %1</translation>
+    </message>
+    <message>
+        <source>Edge lift : %1</source>
+        <translation>Levée de bord : %1</translation>
+    </message>
+</context>
+<context>
+    <name>frmPrinc</name>
+    <message>
+        <source>Determine the trial lens base curve :</source>
+        <translation>Rayon de base de la lentille d&apos;essai :</translation>
+    </message>
+    <message>
+        <source>Flat K :</source>
+        <translation>K plat :</translation>
+    </message>
+    <message>
+        <source>Steep K :</source>
+        <translation>K serré :</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>&amp;Effacer</translation>
+    </message>
+    <message>
+        <source>Initial trial lens base curve :</source>
+        <translation>Rayon de la 1re lentille d&apos;essai :</translation>
+    </message>
+    <message>
+        <source>&amp;Next --&gt;</source>
+        <translation>&amp;Suite --&gt;</translation>
+    </message>
+    <message>
+        <source>Fitting guide</source>
+        <translation>Guide d&apos;adaptation</translation>
+    </message>
+</context>
+</TS>
