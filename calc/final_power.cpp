@@ -6,7 +6,9 @@ namespace {
 
 InputError consultDistributor(int number)
 {
-    return {number, QStringLiteral(QT_TRANSLATE_NOOP("Checks", "Consult your authorised Zarnu distributor")),
+    return {number,
+            QStringLiteral(
+                QT_TRANSLATE_NOOP("Checks", "Consult your authorised Zarnu distributor")),
             InputField::OverRefraction};
 }
 
@@ -78,11 +80,15 @@ double RoundToLensStep(double P)
 Checked<double> ApplyOverRefraction(const QString &overRefraction, FittingState &state)
 {
     if (IsEmptyText(overRefraction))
-        return InputError{620, QStringLiteral(QT_TRANSLATE_NOOP("Checks", "Enter an over-refraction or 0 if there is none")),
+        return InputError{620,
+                          QStringLiteral(QT_TRANSLATE_NOOP(
+                              "Checks", "Enter an over-refraction or 0 if there is none")),
                           InputField::OverRefraction};
     const std::optional<double> OR = ParseNumber(overRefraction);
     if (!OR)
-        return InputError{621, QStringLiteral(QT_TRANSLATE_NOOP("Checks", "The over-refraction is not numeric")),
+        return InputError{621,
+                          QStringLiteral(QT_TRANSLATE_NOOP("Checks",
+                                                           "The over-refraction is not numeric")),
                           InputField::OverRefraction};
 
     const Checked<double> comp = VertexCompensation(*OR);

@@ -40,7 +40,8 @@ QString dioptres(double value)
 
 QString grade(double edgeLiftIndex)
 {
-    return EdgeLiftName(edgeLiftIndex).value_or(QCoreApplication::translate("FittingRecord", GradeOffScale));
+    return EdgeLiftName(edgeLiftIndex)
+        .value_or(QCoreApplication::translate("FittingRecord", GradeOffScale));
 }
 
 QString reading(const QString &name, const KReading &reading)
@@ -84,8 +85,9 @@ QStringList linesOf(const FittingRecord::Step &step)
         }
         QStringList operator()(const FittingRecord::TrialLens &lens) const
         {
-            return {QCoreApplication::translate(
-                        "FittingRecord", "Trial lens %1: B.C. %2, power %3, diameter %4, edge lift %5")
+            return {QCoreApplication::translate("FittingRecord",
+                                                "Trial lens %1: B.C. %2, power %3, diameter %4, "
+                                                "edge lift %5")
                         .arg(QString::number(lens.number), millimetres(lens.baseCurve),
                              dioptres(lens.power), millimetres(lens.diameter),
                              grade(lens.edgeLiftIndex))};
@@ -104,7 +106,8 @@ QStringList linesOf(const FittingRecord::Step &step)
         QStringList operator()(const FittingRecord::OverRefraction &applied) const
         {
             //: The over-refraction, the power it was added to, and the power after it.
-            return {QCoreApplication::translate("FittingRecord", "Over-refraction %1 on %2: power %3")
+            return {QCoreApplication::translate("FittingRecord",
+                                                "Over-refraction %1 on %2: power %3")
                         .arg(dioptres(FittingValue::fromText(applied.typed)),
                              dioptres(applied.powerBefore), dioptres(applied.power))};
         }
@@ -171,10 +174,12 @@ QList<std::pair<QString, QString>> LensToOrderParameters(const FittingRecord &re
     const std::optional<FittingRecord::LensToOrder> &lens = record.lensToOrder();
     if (!lens)
         return {};
-    return {{QCoreApplication::translate("FittingRecord", "Base curve"), millimetres(lens->baseCurve)},
+    return {{QCoreApplication::translate("FittingRecord", "Base curve"),
+             millimetres(lens->baseCurve)},
             {QCoreApplication::translate("FittingRecord", "Diameter"), millimetres(lens->diameter)},
             {QCoreApplication::translate("FittingRecord", "Power"), dioptres(lens->power)},
-            {QCoreApplication::translate("FittingRecord", "Edge lift"), grade(lens->edgeLiftIndex)}};
+            {QCoreApplication::translate("FittingRecord", "Edge lift"),
+             grade(lens->edgeLiftIndex)}};
 }
 
 QString EyeName(Eye eye)
@@ -210,7 +215,8 @@ QString LensToOrderText(const FittingRecord &record)
     if (eye.isEmpty())
         return QCoreApplication::translate("FittingRecord", "Lens to order: %1").arg(parameters);
     //: %1 is the eye, "left eye (OS)"; %2 the lens's parameters.
-    return QCoreApplication::translate("FittingRecord", "Lens to order, %1: %2").arg(eye, parameters);
+    return QCoreApplication::translate("FittingRecord", "Lens to order, %1: %2")
+        .arg(eye, parameters);
 }
 
 QString FittingRecordText(const FittingRecord &record)

@@ -59,7 +59,8 @@ std::optional<InputError> FittingSession::enterTrialLens(const TrialLensTexts &l
                               check.field};
     }
     if (IsEmptyText(lens.edgeLift))
-        return InputError{611, QStringLiteral(QT_TRANSLATE_NOOP("Checks", "Specify the periphery")), InputField::TrialEdgeLift};
+        return InputError{611, QStringLiteral(QT_TRANSLATE_NOOP("Checks", "Specify the periphery")),
+                          InputField::TrialEdgeLift};
 
     if (const std::optional<double> index = EdgeLiftIndexOfChoice(lens.edgeLift))
         m_state.EdgeLiftIndex = *index;

@@ -476,7 +476,7 @@ Rien ne pourra les rendre : copiez-les ou imprimez-les d&apos;abord si vous en a
     </message>
     <message>
         <source>Assess central fit</source>
-        <translation>Adaptation centrale</translation>
+        <translation>Évaluer le centre</translation>
     </message>
 </context>
 <context>

@@ -8,7 +8,8 @@ using enum Visibility;
 
 constexpr ControlSpec Controls[] = {
     {"lbl", Label,
-     TRANSLATABLE("frmChoose2", "Now that you have achieved optimum central fit, assess the periphery."),
+     TRANSLATABLE("frmChoose2",
+                  "Now that you have achieved optimum central fit, assess the periphery."),
      {240, 120, 7332, 252}, Shown, 0, Bold},
     {"opt(0)", Option, MeaningOf(FitPhoto::peripheral_tight).option, {120, 480, 3492, 372}, Shown,
      1, Ordinary},

@@ -18,9 +18,10 @@ constexpr ControlSpec Controls[] = {
     {"Label1", Label, TRANSLATABLE("frmFinal", "Define final lens power."),
      {240, 1080, 3732, 252}, Shown, 11, Bold},
     {"lbl(0)", Label,
-     TRANSLATABLE("frmFinal", "Do a careful over-refraction using +/- 1.00 D steps initially and refine with 0.50 D and "
-                  "0.25 D steps. Be sure the final over refraction is performed in a well lit room to "
-                  "approximate normal light condition and pupil size."),
+     TRANSLATABLE("frmFinal",
+                  "Do a careful over-refraction using +/- 1.00 D steps initially and refine with "
+                  "0.50 D and 0.25 D steps. Be sure the final over refraction is performed in a "
+                  "well lit room to approximate normal light condition and pupil size."),
      {240, 1320, 3852, 972}, Shown, 1, SmallBold},
     {"lbl(1)", Label, TRANSLATABLE("frmFinal", "Enter over- refraction"),
      {120, 2520, 852, 372}, Shown, 2, Default},
@@ -69,7 +70,8 @@ void frmFinal::onLoad()
     const FittingState &state = m_flow.session().state();
     m_txtOR->setText(FormatTwoPlaces(0.0));
     m_lbl[2]->setText(
-        tr("You have now assessed the Base Curve ( %1 ), the Diameter ( %2 ) and the Edge lift ( %3).")
+        tr("You have now assessed the Base Curve ( %1 ), the Diameter ( %2 ) and the Edge lift "
+           "( %3).")
             .arg(FormatTwoPlaces(state.BaseCurve), FormatTwoPlaces(state.Diameter),
                  EdgeLiftName(state.EdgeLiftIndex).value_or(tr(GradeOffScale))));
 }

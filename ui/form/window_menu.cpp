@@ -81,7 +81,8 @@ void WindowMenu::show(QWidget *target, const QPoint &globalPos)
         menu->addSeparator();
     } else if (QLabel *label = selectableLabel(target)) {
         menu = std::make_unique<QMenu>(m_window);
-        QAction *copy = menu->addAction(QCoreApplication::translate("WindowMenu", "Copy"), label, [label] {
+        const QString copyText = QCoreApplication::translate("WindowMenu", "Copy");
+        QAction *copy = menu->addAction(copyText, label, [label] {
             QGuiApplication::clipboard()->setText(label->selectedText());
         });
         copy->setEnabled(label->hasSelectedText());

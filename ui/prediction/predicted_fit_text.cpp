@@ -92,7 +92,8 @@ QString VerdictText(const FitPattern &pattern)
     if (action.contains(u"%1"))
         action = action.arg(MillimetresText(BaseCurveStep));
     //: %1 is the caption of a photograph's option, %2 what the guide would do.
-    return QCoreApplication::translate("PredictedFit", "Looks like the photograph \"%1\": the guide would %2.")
+    return QCoreApplication::translate("PredictedFit",
+                                       "Looks like the photograph \"%1\": the guide would %2.")
         .arg(OptionText(photo), action);
 }
 

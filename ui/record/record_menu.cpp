@@ -17,20 +17,25 @@
 
 namespace {
 
+// The menu's texts and messages, translated in a context of their own.
+struct RecordMenu
+{
+    Q_DECLARE_TR_FUNCTIONS(RecordMenu)
+};
 
 // Nothing can bring the records back: the practitioner says so first. The
 // safe answer is the default, for Enter and Esc alike.
 bool newPatientConfirmed(QWidget *window)
 {
     QMessageBox box(QMessageBox::Question, ApplicationTitle,
-                    QCoreApplication::translate("RecordMenu", "Forget the records of this patient's fittings, of both "
-                       "eyes?\n\nNothing can bring them back: copy or print them "
-                       "first if they are still needed."),
+                    RecordMenu::tr("Forget the records of this patient's fittings, of both "
+                                   "eyes?\n\nNothing can bring them back: copy or print them "
+                                   "first if they are still needed."),
                     QMessageBox::Cancel, window);
     box.setObjectName(QStringLiteral("newPatient"));
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
-    QPushButton *forget = box.addButton(QCoreApplication::translate("RecordMenu", "&Forget Records"),
+    QPushButton *forget = box.addButton(RecordMenu::tr("&Forget Records"),
                                         QMessageBox::DestructiveRole);
     box.setDefaultButton(QMessageBox::Cancel);
     box.setEscapeButton(QMessageBox::Cancel);
@@ -58,7 +63,7 @@ void AddRecordEntries(WindowMenu &menu, PatientRecords &records,
                                 [window, &records, eye, text, eyeChosen] {
                                     records.chooseEye(eye);
                                     //: Said to a screen reader; %1 is the eye, "Right eye (OD)".
-                                    Announce(window, QCoreApplication::translate("RecordMenu", "%1 chosen").arg(text));
+                                    Announce(window, RecordMenu::tr("%1 chosen").arg(text));
                                     eyeChosen();
                                 });
         action->setCheckable(true);
@@ -66,34 +71,35 @@ void AddRecordEntries(WindowMenu &menu, PatientRecords &records,
                          [action, &records, eye] { action->setChecked(records.eye() == eye); });
         menu.addEntry(action, WindowMenu::Place::Patient);
     };
-    eyeEntry(Eye::Right, QCoreApplication::translate("RecordMenu", "Right eye (OD)"), Qt::Key_R);
-    eyeEntry(Eye::Left, QCoreApplication::translate("RecordMenu", "Left eye (OS)"), Qt::Key_L);
-    menu.addEntry(entry(QCoreApplication::translate("RecordMenu", "New patient"), QKeySequence(),
+    eyeEntry(Eye::Right, RecordMenu::tr("Right eye (OD)"), Qt::Key_R);
+    eyeEntry(Eye::Left, RecordMenu::tr("Left eye (OS)"), Qt::Key_L);
+    menu.addEntry(entry(RecordMenu::tr("New patient"), QKeySequence(),
                         [window, &records, eyeChosen] {
                             if (!records.isEmpty() && !newPatientConfirmed(window))
                                 return;
                             records.forgetAll();
-                            Announce(window, QCoreApplication::translate("RecordMenu", "New patient: no record kept, no eye chosen"));
+                            Announce(window, RecordMenu::tr("New patient: no record kept, "
+                                                            "no eye chosen"));
                             eyeChosen();
                         }),
                   WindowMenu::Place::Patient);
 
     // The shortcuts do nothing while there is nothing to copy or print.
     const auto recordTaken = [&records] { return !records.isEmpty(); };
-    menu.addEntry(entry(QCoreApplication::translate("RecordMenu", "Copy fitting record"),
+    menu.addEntry(entry(RecordMenu::tr("Copy fitting record"),
                         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
                         [&records] {
                             if (!records.isEmpty())
                                 QGuiApplication::clipboard()->setText(PatientRecordsText(records));
                         }),
                   WindowMenu::Place::Shared, recordTaken);
-    menu.addEntry(entry(QCoreApplication::translate("RecordMenu", "Print fitting record\u2026"), QKeySequence::Print,
+    menu.addEntry(entry(RecordMenu::tr("Print fitting record\u2026"), QKeySequence::Print,
                         [window, &records] {
                             if (!records.isEmpty())
                                 PrintFittingRecord(window, records);
                         }),
                   WindowMenu::Place::Shared, recordTaken);
-    menu.addEntry(entry(QCoreApplication::translate("RecordMenu", "About %1").arg(QLatin1String(ApplicationName)),
+    menu.addEntry(entry(RecordMenu::tr("About %1").arg(QLatin1String(ApplicationName)),
                         QKeySequence::HelpContents, [window] { ShowAboutBox(window); }),
                   WindowMenu::Place::Closing);
 }

@@ -4,8 +4,8 @@
 // screen scale that rounds text wider cuts words off instead of rearranging.
 // The same executable runs at 100 % and, through QT_SCALE_FACTOR=2, at 200 %,
 // where the photographs must also be drawn at the screen's own density; and in
-// every language of the program, chosen through LANGUAGE, since a translation
-// is fitted to the same rectangles.
+// every language of the program, named by ZARNU_TEST_LANGUAGE, since a
+// translation is fitted to the same rectangles.
 
 #include "fluorescein/predicted_fit.h"
 #include "pictures/fit_picture.h"
@@ -14,7 +14,6 @@
 #include "ui/fitting/frmChoose.h"
 #include "ui/fitting/frmChoose2.h"
 #include "ui/fitting/frmFinal.h"
-#include "ui/form/language.h"
 #include "ui/prediction/film_plot.h"
 
 #include <QLabel>
@@ -23,6 +22,7 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
+#include <QTranslator>
 
 #include <algorithm>
 #include <functional>
@@ -234,11 +234,14 @@ void tst_CaptionsFit::initTestCase()
     // A run meant for a dense screen that silently ran at 100 % would prove nothing.
     const QByteArray scale = qgetenv("QT_SCALE_FACTOR");
     QCOMPARE(qApp->devicePixelRatio(), scale.isEmpty() ? 1.0 : scale.toDouble());
-    InstallTranslations();
-    // Nor would a run meant for a language that silently ran in English.
-    const QString language = qEnvironmentVariable("LANGUAGE");
-    QCOMPARE(QCoreApplication::translate("frmPrinc", "Flat K :") == QLatin1String("Flat K :"),
-             language.isEmpty() || language.startsWith(QLatin1String("en")));
+    const QString language = qEnvironmentVariable("ZARNU_TEST_LANGUAGE");
+    if (!language.isEmpty()) {
+        // Loaded as such rather than from the system's languages, which
+        // Windows takes from its settings only.
+        auto *translator = new QTranslator(qApp);
+        QVERIFY(translator->load(QStringLiteral(":/i18n/zarnu-fitting-guide_") + language));
+        QVERIFY(QCoreApplication::installTranslator(translator));
+    }
 }
 
 void tst_CaptionsFit::init()

@@ -242,7 +242,13 @@ void tst_Languages::numbersFollowTheNumericLocale()
     QTranslator translator;
     QVERIFY(translator.load(QStringLiteral(":/i18n/zarnu-fitting-guide_de")));
     QVERIFY(QCoreApplication::installTranslator(&translator));
-    struct Case { const char *locale; const char *steepK; const char *flatK; const char *proposal; };
+    struct Case
+    {
+        const char *locale;
+        const char *steepK;
+        const char *flatK; // 43 D converted
+        const char *proposal;
+    };
     for (const Case &c : {Case{"en_US", "7.6", "7.85", "7.50"}, Case{"de_DE", "7,6", "7,85", "7,50"}}) {
         const ScopedLocale numbers{QLatin1String(c.locale)};
         Program program;
