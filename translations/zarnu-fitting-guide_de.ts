@@ -405,14 +405,17 @@ Nichts kann sie zurückholen: Kopieren oder drucken Sie sie zuerst, wenn Sie sie
     </message>
     <message>
         <source>B.C. :</source>
+        <extracomment>Base curve, over its field: the abbreviation a lens order uses, in 33 pixels.</extracomment>
         <translation>BK:</translation>
     </message>
     <message>
         <source>Pow :</source>
+        <extracomment>Power, over its field: an abbreviation, in 41 pixels.</extracomment>
         <translation>Sph:</translation>
     </message>
     <message>
         <source>Diam :</source>
+        <extracomment>Diameter, over its field: an abbreviation, in 41 pixels.</extracomment>
         <translation>Ø:</translation>
     </message>
     <message>
@@ -506,6 +509,7 @@ Nichts kann sie zurückholen: Kopieren oder drucken Sie sie zuerst, wenn Sie sie
     </message>
     <message>
         <source>Enter over- refraction</source>
+        <extracomment>Beside the over-refraction field, on two short lines of 57 pixels.</extracomment>
         <translation>Über- refraktion</translation>
     </message>
     <message>

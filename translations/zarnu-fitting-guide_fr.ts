@@ -405,14 +405,17 @@ Rien ne pourra les rendre : copiez-les ou imprimez-les d&apos;abord si vous en a
     </message>
     <message>
         <source>B.C. :</source>
+        <extracomment>Base curve, over its field: the abbreviation a lens order uses, in 33 pixels.</extracomment>
         <translation>R.B. :</translation>
     </message>
     <message>
         <source>Pow :</source>
+        <extracomment>Power, over its field: an abbreviation, in 41 pixels.</extracomment>
         <translation>Puis. :</translation>
     </message>
     <message>
         <source>Diam :</source>
+        <extracomment>Diameter, over its field: an abbreviation, in 41 pixels.</extracomment>
         <translation>Diam. :</translation>
     </message>
     <message>
@@ -506,6 +509,7 @@ Rien ne pourra les rendre : copiez-les ou imprimez-les d&apos;abord si vous en a
     </message>
     <message>
         <source>Enter over- refraction</source>
+        <extracomment>Beside the over-refraction field, on two short lines of 57 pixels.</extracomment>
         <translation>Sur- réfraction</translation>
     </message>
     <message>

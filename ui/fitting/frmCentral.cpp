@@ -20,12 +20,15 @@ using enum Visibility;
 constexpr ControlSpec Controls[] = {
     {"lbl(0)", Label, TRANSLATABLE("frmCentral", "Enter the trial lens parameters :"),
      {120, 120, 4212, 372}, Shown, 0, Large},
+    //: Base curve, over its field: the abbreviation a lens order uses, in 33 pixels.
     {"lbl(1)", Label, TRANSLATABLE("frmCentral", "B.C. :"),
      {120, 600, 492, 252}, Shown, 1, Ordinary},
     {"txtBC", SelectAllField, u"", {120, 960, 732, 372}, Shown, 2, Ordinary},
+    //: Power, over its field: an abbreviation, in 41 pixels.
     {"lbl(2)", Label, TRANSLATABLE("frmCentral", "Pow :"),
      {960, 600, 612, 252}, Shown, 3, Ordinary},
     {"txtPow", SelectAllField, u"", {960, 960, 732, 372}, Shown, 4, Ordinary},
+    //: Diameter, over its field: an abbreviation, in 41 pixels.
     {"lbl(3)", Label, TRANSLATABLE("frmCentral", "Diam :"),
      {1800, 600, 612, 252}, Shown, 5, Ordinary},
     {"txtDiam", SelectAllField, u"", {1800, 960, 732, 372}, Shown, 6, Ordinary},

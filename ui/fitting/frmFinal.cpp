@@ -23,6 +23,7 @@ constexpr ControlSpec Controls[] = {
                   "0.50 D and 0.25 D steps. Be sure the final over refraction is performed in a "
                   "well lit room to approximate normal light condition and pupil size."),
      {240, 1320, 3852, 972}, Shown, 1, SmallBold},
+    //: Beside the over-refraction field, on two short lines of 57 pixels.
     {"lbl(1)", Label, TRANSLATABLE("frmFinal", "Enter over- refraction"),
      {120, 2520, 852, 372}, Shown, 2, Default},
     {"txtOR", SelectAllField, u"", {1080, 2520, 732, 372}, Shown, 3, Default},
