@@ -391,6 +391,54 @@ Nichts kann sie zurückholen: Kopieren oder drucken Sie sie zuerst, wenn Sie sie
     </message>
 </context>
 <context>
+    <name>RecordPage</name>
+    <message>
+        <source>Record of a lens fitting</source>
+        <translation>Protokoll einer Linsenanpassung</translation>
+    </message>
+    <message>
+        <source>Patient&apos;s name</source>
+        <translation>Name des Patienten</translation>
+    </message>
+    <message>
+        <source>Fitting</source>
+        <translation>Anpassung</translation>
+    </message>
+    <message>
+        <source>… %1 more steps, left out here; copy the record to keep all of them.</source>
+        <translation>… %1 weitere Schritte hier ausgelassen; kopieren Sie das Protokoll, um alle zu behalten.</translation>
+    </message>
+    <message>
+        <source>Lens to order</source>
+        <translation>Zu bestellende Linse</translation>
+    </message>
+    <message>
+        <source>No lens has been ordered in this fitting.</source>
+        <translation>In dieser Anpassung wurde keine Linse bestellt.</translation>
+    </message>
+    <message>
+        <source>Eye:</source>
+        <translation>Auge:</translation>
+    </message>
+    <message>
+        <source>R (OD)</source>
+        <translation>R (OD)</translation>
+    </message>
+    <message>
+        <source>L (OS)</source>
+        <translation>L (OS)</translation>
+    </message>
+    <message>
+        <source>Practitioner&apos;s signature</source>
+        <translation>Unterschrift des Anpassers</translation>
+    </message>
+    <message>
+        <source>Printed by %1, which keeps no copy of this record.</source>
+        <extracomment>%1 is the program&apos;s name and version.</extracomment>
+        <translation>Gedruckt von %1, das keine Kopie dieses Protokolls behält.</translation>
+    </message>
+</context>
+<context>
     <name>WindowMenu</name>
     <message>
         <source>Copy</source>

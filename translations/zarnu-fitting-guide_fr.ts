@@ -391,6 +391,54 @@ Rien ne pourra les rendre : copiez-les ou imprimez-les d&apos;abord si vous en a
     </message>
 </context>
 <context>
+    <name>RecordPage</name>
+    <message>
+        <source>Record of a lens fitting</source>
+        <translation>Compte rendu d&apos;adaptation de lentille</translation>
+    </message>
+    <message>
+        <source>Patient&apos;s name</source>
+        <translation>Nom du patient</translation>
+    </message>
+    <message>
+        <source>Fitting</source>
+        <translation>Adaptation</translation>
+    </message>
+    <message>
+        <source>… %1 more steps, left out here; copy the record to keep all of them.</source>
+        <translation>… %1 étapes de plus, omises ici ; copiez le compte rendu pour les garder toutes.</translation>
+    </message>
+    <message>
+        <source>Lens to order</source>
+        <translation>Lentille à commander</translation>
+    </message>
+    <message>
+        <source>No lens has been ordered in this fitting.</source>
+        <translation>Aucune lentille n&apos;a été commandée lors de cette adaptation.</translation>
+    </message>
+    <message>
+        <source>Eye:</source>
+        <translation>Œil :</translation>
+    </message>
+    <message>
+        <source>R (OD)</source>
+        <translation>D (OD)</translation>
+    </message>
+    <message>
+        <source>L (OS)</source>
+        <translation>G (OG)</translation>
+    </message>
+    <message>
+        <source>Practitioner&apos;s signature</source>
+        <translation>Signature du praticien</translation>
+    </message>
+    <message>
+        <source>Printed by %1, which keeps no copy of this record.</source>
+        <extracomment>%1 is the program&apos;s name and version.</extracomment>
+        <translation>Imprimé par %1, qui ne garde aucune copie de ce compte rendu.</translation>
+    </message>
+</context>
+<context>
     <name>WindowMenu</name>
     <message>
         <source>Copy</source>
