@@ -92,6 +92,45 @@
     </message>
 </context>
 <context>
+    <name>FilmPlot</name>
+    <message>
+        <source>Tear film along the horizontal and vertical meridians</source>
+        <translation>Tränenfilm entlang des horizontalen und des vertikalen Meridians</translation>
+    </message>
+    <message>
+        <source>horizontal</source>
+        <translation>horizontal</translation>
+    </message>
+    <message>
+        <source>vertical</source>
+        <translation>vertikal</translation>
+    </message>
+    <message>
+        <source>looks dark</source>
+        <translation>wirkt dunkel</translation>
+    </message>
+    <message>
+        <source>left / top</source>
+        <translation>links / oben</translation>
+    </message>
+    <message>
+        <source>right / bottom</source>
+        <translation>rechts / unten</translation>
+    </message>
+    <message>
+        <source>tear film, %1</source>
+        <translation>Tränenfilm, %1</translation>
+    </message>
+    <message>
+        <source>mm from the lens centre</source>
+        <translation>mm von der Linsenmitte</translation>
+    </message>
+    <message>
+        <source>mm from centre</source>
+        <translation>mm von der Mitte</translation>
+    </message>
+</context>
+<context>
     <name>FitPhoto</name>
     <message>
         <source>A centred lens with a thin, even film of fluorescein under its centre and an even, moderately wide bright band around its edge.</source>
@@ -340,6 +379,81 @@
         <source>Looks like the photograph &quot;%1&quot;: the guide would %2.</source>
         <extracomment>%1 is the caption of a photograph&apos;s option, %2 what the guide would do.</extracomment>
         <translation>Sieht aus wie das Foto „%1“: Der Leitfaden würde %2.</translation>
+    </message>
+</context>
+<context>
+    <name>PredictedFitWindow</name>
+    <message>
+        <source>Predicted fit</source>
+        <translation>Erwarteter Sitz</translation>
+    </message>
+    <message>
+        <source>Predicted figures</source>
+        <translation>Erwartete Werte</translation>
+    </message>
+    <message>
+        <source>Why there is no prediction</source>
+        <translation>Warum es keine Vorhersage gibt</translation>
+    </message>
+    <message>
+        <source>Copy figures</source>
+        <translation>Werte kopieren</translation>
+    </message>
+    <message>
+        <source>Model prediction for this trial lens on this cornea: not a reference photograph</source>
+        <translation>Modellvorhersage für diese Messlinse auf dieser Hornhaut: kein Referenzfoto</translation>
+    </message>
+    <message>
+        <source>the optic zone&apos;s conic extended to the edge</source>
+        <translation>dem bis zum Rand verlängerten Kegelschnitt der Optikzone</translation>
+    </message>
+    <message>
+        <source>the sphere of the base curve</source>
+        <translation>der Kugel der Basiskurve</translation>
+    </message>
+    <message>
+        <source>Axial edge lift of each grade, at the edge, from %1:</source>
+        <extracomment>%1 is what the lift is counted from, &quot;the sphere of the base curve&quot;.</extracomment>
+        <translation>Axiale Randabhebung jeder Stufe, am Rand, gemessen von %1:</translation>
+    </message>
+    <message>
+        <source>A model prediction, never a substitute for the eye: where the two disagree, you decide on the eye and the reference photographs.</source>
+        <translation>Eine Modellvorhersage, niemals ein Ersatz für das Auge: Wo beide voneinander abweichen, entscheiden Sie am Auge und an den Referenzfotos.</translation>
+    </message>
+    <message>
+        <source>What the model assumes</source>
+        <translation>Was das Modell annimmt</translation>
+    </message>
+    <message>
+        <source>Model assumptions</source>
+        <translation>Modellannahmen</translation>
+    </message>
+    <message>
+        <source>Steeper meridian</source>
+        <translation>Steilerer Meridian</translation>
+    </message>
+    <message>
+        <source>The model cannot place this lens on this cornea.</source>
+        <translation>Das Modell kann diese Linse nicht auf diese Hornhaut setzen.</translation>
+    </message>
+    <message>
+        <source>No prediction</source>
+        <translation>Keine Vorhersage</translation>
+    </message>
+    <message>
+        <source>, this lens</source>
+        <translation>, diese Linse</translation>
+    </message>
+</context>
+<context>
+    <name>PredictedPicture</name>
+    <message>
+        <source>Predicted fluorescein pattern</source>
+        <translation>Erwartetes Fluoreszeinbild</translation>
+    </message>
+    <message>
+        <source>Rendered from the model of the tear layer for this trial lens on this cornea; not a photograph</source>
+        <translation>Aus dem Modell des Tränenfilms für diese Messlinse auf dieser Hornhaut berechnet; kein Foto</translation>
     </message>
 </context>
 <context>

@@ -92,6 +92,45 @@
     </message>
 </context>
 <context>
+    <name>FilmPlot</name>
+    <message>
+        <source>Tear film along the horizontal and vertical meridians</source>
+        <translation>Film lacrymal le long des méridiens horizontal et vertical</translation>
+    </message>
+    <message>
+        <source>horizontal</source>
+        <translation>horizontal</translation>
+    </message>
+    <message>
+        <source>vertical</source>
+        <translation>vertical</translation>
+    </message>
+    <message>
+        <source>looks dark</source>
+        <translation>paraît sombre</translation>
+    </message>
+    <message>
+        <source>left / top</source>
+        <translation>gauche / haut</translation>
+    </message>
+    <message>
+        <source>right / bottom</source>
+        <translation>droite / bas</translation>
+    </message>
+    <message>
+        <source>tear film, %1</source>
+        <translation>film lacrymal, %1</translation>
+    </message>
+    <message>
+        <source>mm from the lens centre</source>
+        <translation>mm du centre de la lentille</translation>
+    </message>
+    <message>
+        <source>mm from centre</source>
+        <translation>mm du centre</translation>
+    </message>
+</context>
+<context>
     <name>FitPhoto</name>
     <message>
         <source>A centred lens with a thin, even film of fluorescein under its centre and an even, moderately wide bright band around its edge.</source>
@@ -340,6 +379,81 @@
         <source>Looks like the photograph &quot;%1&quot;: the guide would %2.</source>
         <extracomment>%1 is the caption of a photograph&apos;s option, %2 what the guide would do.</extracomment>
         <translation>Ressemble à la photographie « %1 » — conduite du guide : %2.</translation>
+    </message>
+</context>
+<context>
+    <name>PredictedFitWindow</name>
+    <message>
+        <source>Predicted fit</source>
+        <translation>Adaptation prévue</translation>
+    </message>
+    <message>
+        <source>Predicted figures</source>
+        <translation>Valeurs prévues</translation>
+    </message>
+    <message>
+        <source>Why there is no prediction</source>
+        <translation>Pourquoi il n&apos;y a pas de prévision</translation>
+    </message>
+    <message>
+        <source>Copy figures</source>
+        <translation>Copier les valeurs</translation>
+    </message>
+    <message>
+        <source>Model prediction for this trial lens on this cornea: not a reference photograph</source>
+        <translation>Prévision du modèle pour cette lentille d&apos;essai sur cette cornée : pas une photographie de référence</translation>
+    </message>
+    <message>
+        <source>the optic zone&apos;s conic extended to the edge</source>
+        <translation>la conique de la zone optique prolongée jusqu&apos;au bord</translation>
+    </message>
+    <message>
+        <source>the sphere of the base curve</source>
+        <translation>la sphère du rayon de base</translation>
+    </message>
+    <message>
+        <source>Axial edge lift of each grade, at the edge, from %1:</source>
+        <extracomment>%1 is what the lift is counted from, &quot;the sphere of the base curve&quot;.</extracomment>
+        <translation>Levée de bord axiale de chaque degré, au bord, depuis %1 :</translation>
+    </message>
+    <message>
+        <source>A model prediction, never a substitute for the eye: where the two disagree, you decide on the eye and the reference photographs.</source>
+        <translation>Une prévision du modèle, jamais un substitut à l&apos;œil : s&apos;ils divergent, vous décidez d&apos;après l&apos;œil et les photographies de référence.</translation>
+    </message>
+    <message>
+        <source>What the model assumes</source>
+        <translation>Hypothèses du modèle</translation>
+    </message>
+    <message>
+        <source>Model assumptions</source>
+        <translation>Hypothèses du modèle</translation>
+    </message>
+    <message>
+        <source>Steeper meridian</source>
+        <translation>Méridien le plus serré</translation>
+    </message>
+    <message>
+        <source>The model cannot place this lens on this cornea.</source>
+        <translation>Le modèle ne peut pas placer cette lentille sur cette cornée.</translation>
+    </message>
+    <message>
+        <source>No prediction</source>
+        <translation>Pas de prévision</translation>
+    </message>
+    <message>
+        <source>, this lens</source>
+        <translation>, cette lentille</translation>
+    </message>
+</context>
+<context>
+    <name>PredictedPicture</name>
+    <message>
+        <source>Predicted fluorescein pattern</source>
+        <translation>Image fluorescéinique prévue</translation>
+    </message>
+    <message>
+        <source>Rendered from the model of the tear layer for this trial lens on this cornea; not a photograph</source>
+        <translation>Calculée à partir du modèle du film lacrymal pour cette lentille d&apos;essai sur cette cornée ; pas une photographie</translation>
     </message>
 </context>
 <context>
