@@ -380,6 +380,172 @@
         <extracomment>%1 is the caption of a photograph&apos;s option, %2 what the guide would do.</extracomment>
         <translation>Sieht aus wie das Foto „%1“: Der Leitfaden würde %2.</translation>
     </message>
+    <message>
+        <source>%1 %2 is outside the model&apos;s range, %3 to %4.</source>
+        <extracomment>%1 names the value (&quot;The base curve&quot;), %2 is it, %3 to %4 the model&apos;s range.</extracomment>
+        <translation>%1 %2 liegt außerhalb des Bereichs des Modells, %3 bis %4.</translation>
+    </message>
+    <message>
+        <source>%1 holds no number: %2.</source>
+        <extracomment>%1 is a field&apos;s caption without its colon (&quot;B.C.&quot;), %2 its text in quotes.</extracomment>
+        <translation>%1 enthält keine Zahl: %2.</translation>
+    </message>
+    <message>
+        <source>Decimals are written with &quot;%1&quot; here: %2.</source>
+        <translation>Dezimalstellen werden hier mit „%1“ geschrieben: %2.</translation>
+    </message>
+    <message>
+        <source>The K readings are missing: take them in the keratometry window.</source>
+        <translation>Die K-Werte fehlen: Erfassen Sie sie im Keratometriefenster.</translation>
+    </message>
+    <message>
+        <source>Flat K</source>
+        <translation>K flach</translation>
+    </message>
+    <message>
+        <source>The flat K is missing.</source>
+        <translation>Der flache K-Wert fehlt.</translation>
+    </message>
+    <message>
+        <source>Steep K</source>
+        <translation>K steil</translation>
+    </message>
+    <message>
+        <source>The steep K is missing.</source>
+        <translation>Der steile K-Wert fehlt.</translation>
+    </message>
+    <message>
+        <source>The base curve</source>
+        <translation>Die Basiskurve</translation>
+    </message>
+    <message>
+        <source>B.C.</source>
+        <translation>BK</translation>
+    </message>
+    <message>
+        <source>The base curve is missing: type it in B.C.</source>
+        <translation>Die Basiskurve fehlt: Geben Sie sie in BK ein.</translation>
+    </message>
+    <message>
+        <source>The diameter</source>
+        <translation>Der Durchmesser</translation>
+    </message>
+    <message>
+        <source>Diam</source>
+        <translation>Ø</translation>
+    </message>
+    <message>
+        <source>The diameter is missing: type it in Diam.</source>
+        <translation>Der Durchmesser fehlt: Geben Sie ihn in Ø ein.</translation>
+    </message>
+    <message>
+        <source>The edge lift grade is missing: choose it in Edge Lift.</source>
+        <translation>Die Stufe der Randabhebung fehlt: Wählen Sie sie in Randabh.</translation>
+    </message>
+    <message>
+        <source>The edge lift grade is off the scale.</source>
+        <translation>Die Stufe der Randabhebung liegt außerhalb der Skala.</translation>
+    </message>
+    <message>
+        <source>%1 to %2 %3</source>
+        <extracomment>A stretch of a meridian: &quot;3.00 to 4.20 mm left&quot;.</extracomment>
+        <translation>%1 bis %2 %3</translation>
+    </message>
+    <message>
+        <source>from %1 %2 to %3 %4</source>
+        <extracomment>Across the centre: &quot;from 2.53 mm left to 2.53 mm right&quot;.</extracomment>
+        <translation>von %1 %2 bis %3 %4</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>%1 (stored)</source>
+        <translation>%1 (gespeichert)</translation>
+    </message>
+    <message>
+        <source>On K %1 and %2, the trial lens B.C. %3, diameter %4, edge lift %5.</source>
+        <translation>Auf K %1 und %2 die Messlinse BK %3, Durchmesser %4, Randabhebung %5.</translation>
+    </message>
+    <message>
+        <source>B.C. %1</source>
+        <translation>BK %1</translation>
+    </message>
+    <message>
+        <source>diameter %1</source>
+        <translation>Durchmesser %1</translation>
+    </message>
+    <message>
+        <source>edge lift %1</source>
+        <translation>Randabhebung %1</translation>
+    </message>
+    <message>
+        <source>With the stored %1, as their fields are empty.</source>
+        <translation>Mit den gespeicherten Werten %1, da ihre Felder leer sind.</translation>
+    </message>
+    <message>
+        <source>With the stored %1, as its field is empty.</source>
+        <translation>Mit dem gespeicherten Wert %1, da sein Feld leer ist.</translation>
+    </message>
+    <message>
+        <source>The model reads no lens ideal on this cornea in the guide&apos;s steps from %1.</source>
+        <translation>Das Modell hält auf dieser Hornhaut keine Linse in den Schritten des Leitfadens ab %1 für ideal.</translation>
+    </message>
+    <message>
+        <source>B.C. %1 centrally, with no grade at the edge</source>
+        <translation>BK %1 zentral, ohne passende Stufe am Rand</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 oder %2</translation>
+    </message>
+    <message>
+        <source>B.C. %1 with %2</source>
+        <extracomment>%1 is a base curve, %2 the edge lift grades that read ideal with it.</extracomment>
+        <translation>BK %1 mit %2</translation>
+    </message>
+    <message>
+        <source>Ideal on this cornea in the guide&apos;s steps from %1: %2.</source>
+        <translation>Ideal auf dieser Hornhaut in den Schritten des Leitfadens ab %1: %2.</translation>
+    </message>
+    <message>
+        <source>Central clearance %1 (at the lens centre, as it rides). Edge band %2 at half brightness, left and right, %3 under the edge there (%4 to %5 all round). Bearing, where the film is under %6: horizontal %7; vertical %8.</source>
+        <extracomment>%1 central clearance, %2 edge band width, %3 clearance under the edge, %4 and %5 its least and most all round, %6 the film under which the lens bears, %7 and %8 where it bears along each meridian.</extracomment>
+        <translation>Zentraler Abstand %1 (in der Linsenmitte, wie die Linse sitzt). Randband %2 bei halber Helligkeit, links und rechts, dort %3 unter dem Rand (%4 bis %5 ringsum). Auflage, wo der Film unter %6 liegt: horizontal %7; vertikal %8.</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>links</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>rechts</translation>
+    </message>
+    <message>
+        <source>above</source>
+        <translation>oben</translation>
+    </message>
+    <message>
+        <source>below</source>
+        <translation>unten</translation>
+    </message>
+    <message>
+        <source>vertical (with the rule)</source>
+        <translation>vertikal (nach der Regel)</translation>
+    </message>
+    <message>
+        <source>horizontal (against the rule)</source>
+        <translation>horizontal (gegen die Regel)</translation>
+    </message>
+    <message>
+        <source>The cornea: the two K readings, the steeper one in the meridian chosen above (readings carry no axis), flattening towards its edge with asphericity Q = %1. The lens: the Zarnu lens, its back optic zone %2 smaller than the lens and a conic with the base curve as apical radius, flattening towards its edge with asphericity Q = %3, riding %4 low and resting on a %5 film; the guide&apos;s first trial lens (mean K made %6 steeper) is alignment. Films under %7 look dark: the lens bears there.</source>
+        <translation>Die Hornhaut: die beiden K-Werte, der steilere im oben gewählten Meridian (K-Werte haben keine Achse), zum Rand hin abflachend mit der Asphärizität Q = %1. Die Linse: die Zarnu-Linse, ihre rückseitige Optikzone %2 kleiner als die Linse und ein Kegelschnitt mit der Basiskurve als Scheitelradius, zum Rand hin abflachend mit der Asphärizität Q = %3, %4 tief sitzend und auf einem Film von %5 ruhend; die erste Messlinse des Leitfadens (mittleres K um %6 steiler) liegt parallel. Filme unter %7 wirken dunkel: Dort liegt die Linse auf.</translation>
+    </message>
 </context>
 <context>
     <name>PredictedFitWindow</name>

@@ -380,6 +380,172 @@
         <extracomment>%1 is the caption of a photograph&apos;s option, %2 what the guide would do.</extracomment>
         <translation>Ressemble à la photographie « %1 » — conduite du guide : %2.</translation>
     </message>
+    <message>
+        <source>%1 %2 is outside the model&apos;s range, %3 to %4.</source>
+        <extracomment>%1 names the value (&quot;The base curve&quot;), %2 is it, %3 to %4 the model&apos;s range.</extracomment>
+        <translation>%1 %2 est hors du domaine du modèle, %3 à %4.</translation>
+    </message>
+    <message>
+        <source>%1 holds no number: %2.</source>
+        <extracomment>%1 is a field&apos;s caption without its colon (&quot;B.C.&quot;), %2 its text in quotes.</extracomment>
+        <translation>%1 ne contient pas de nombre : %2.</translation>
+    </message>
+    <message>
+        <source>Decimals are written with &quot;%1&quot; here: %2.</source>
+        <translation>Les décimales s&apos;écrivent ici avec « %1 » : %2.</translation>
+    </message>
+    <message>
+        <source>The K readings are missing: take them in the keratometry window.</source>
+        <translation>Les valeurs K manquent : saisissez-les dans la fenêtre de kératométrie.</translation>
+    </message>
+    <message>
+        <source>Flat K</source>
+        <translation>K plat</translation>
+    </message>
+    <message>
+        <source>The flat K is missing.</source>
+        <translation>Le K plat manque.</translation>
+    </message>
+    <message>
+        <source>Steep K</source>
+        <translation>K serré</translation>
+    </message>
+    <message>
+        <source>The steep K is missing.</source>
+        <translation>Le K serré manque.</translation>
+    </message>
+    <message>
+        <source>The base curve</source>
+        <translation>Le rayon de base</translation>
+    </message>
+    <message>
+        <source>B.C.</source>
+        <translation>R.B.</translation>
+    </message>
+    <message>
+        <source>The base curve is missing: type it in B.C.</source>
+        <translation>Le rayon de base manque : saisissez-le dans R.B.</translation>
+    </message>
+    <message>
+        <source>The diameter</source>
+        <translation>Le diamètre</translation>
+    </message>
+    <message>
+        <source>Diam</source>
+        <translation>Diam.</translation>
+    </message>
+    <message>
+        <source>The diameter is missing: type it in Diam.</source>
+        <translation>Le diamètre manque : saisissez-le dans Diam.</translation>
+    </message>
+    <message>
+        <source>The edge lift grade is missing: choose it in Edge Lift.</source>
+        <translation>Le degré de levée de bord manque : choisissez-le dans Levée.</translation>
+    </message>
+    <message>
+        <source>The edge lift grade is off the scale.</source>
+        <translation>Le degré de levée de bord est hors de l&apos;échelle.</translation>
+    </message>
+    <message>
+        <source>%1 to %2 %3</source>
+        <extracomment>A stretch of a meridian: &quot;3.00 to 4.20 mm left&quot;.</extracomment>
+        <translation>%1 à %2 %3</translation>
+    </message>
+    <message>
+        <source>from %1 %2 to %3 %4</source>
+        <extracomment>Across the centre: &quot;from 2.53 mm left to 2.53 mm right&quot;.</extracomment>
+        <translation>de %1 %2 à %3 %4</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucun</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>%1 (stored)</source>
+        <translation>%1 (enregistré)</translation>
+    </message>
+    <message>
+        <source>On K %1 and %2, the trial lens B.C. %3, diameter %4, edge lift %5.</source>
+        <translation>Sur K %1 et %2, la lentille d&apos;essai R.B. %3, diamètre %4, levée de bord %5.</translation>
+    </message>
+    <message>
+        <source>B.C. %1</source>
+        <translation>R.B. %1</translation>
+    </message>
+    <message>
+        <source>diameter %1</source>
+        <translation>diamètre %1</translation>
+    </message>
+    <message>
+        <source>edge lift %1</source>
+        <translation>levée de bord %1</translation>
+    </message>
+    <message>
+        <source>With the stored %1, as their fields are empty.</source>
+        <translation>Avec les valeurs enregistrées %1, leurs champs étant vides.</translation>
+    </message>
+    <message>
+        <source>With the stored %1, as its field is empty.</source>
+        <translation>Avec la valeur enregistrée %1, son champ étant vide.</translation>
+    </message>
+    <message>
+        <source>The model reads no lens ideal on this cornea in the guide&apos;s steps from %1.</source>
+        <translation>Le modèle ne juge idéale aucune lentille sur cette cornée dans les pas du guide à partir de %1.</translation>
+    </message>
+    <message>
+        <source>B.C. %1 centrally, with no grade at the edge</source>
+        <translation>R.B. %1 au centre, sans degré adapté au bord</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 ou %2</translation>
+    </message>
+    <message>
+        <source>B.C. %1 with %2</source>
+        <extracomment>%1 is a base curve, %2 the edge lift grades that read ideal with it.</extracomment>
+        <translation>R.B. %1 avec %2</translation>
+    </message>
+    <message>
+        <source>Ideal on this cornea in the guide&apos;s steps from %1: %2.</source>
+        <translation>Idéal sur cette cornée dans les pas du guide à partir de %1 : %2.</translation>
+    </message>
+    <message>
+        <source>Central clearance %1 (at the lens centre, as it rides). Edge band %2 at half brightness, left and right, %3 under the edge there (%4 to %5 all round). Bearing, where the film is under %6: horizontal %7; vertical %8.</source>
+        <extracomment>%1 central clearance, %2 edge band width, %3 clearance under the edge, %4 and %5 its least and most all round, %6 the film under which the lens bears, %7 and %8 where it bears along each meridian.</extracomment>
+        <translation>Dégagement central %1 (au centre de la lentille, telle qu&apos;elle se place). Bande de bord %2 à mi-luminosité, à gauche et à droite, %3 sous le bord à cet endroit (%4 à %5 sur tout le tour). Appui, là où le film est sous %6 : horizontal %7 ; vertical %8.</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>à gauche</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>à droite</translation>
+    </message>
+    <message>
+        <source>above</source>
+        <translation>en haut</translation>
+    </message>
+    <message>
+        <source>below</source>
+        <translation>en bas</translation>
+    </message>
+    <message>
+        <source>vertical (with the rule)</source>
+        <translation>vertical (conforme)</translation>
+    </message>
+    <message>
+        <source>horizontal (against the rule)</source>
+        <translation>horizontal (inverse)</translation>
+    </message>
+    <message>
+        <source>The cornea: the two K readings, the steeper one in the meridian chosen above (readings carry no axis), flattening towards its edge with asphericity Q = %1. The lens: the Zarnu lens, its back optic zone %2 smaller than the lens and a conic with the base curve as apical radius, flattening towards its edge with asphericity Q = %3, riding %4 low and resting on a %5 film; the guide&apos;s first trial lens (mean K made %6 steeper) is alignment. Films under %7 look dark: the lens bears there.</source>
+        <translation>La cornée : les deux valeurs K, la plus serrée dans le méridien choisi ci-dessus (les valeurs K n&apos;ont pas d&apos;axe), s&apos;aplatissant vers le bord avec l&apos;asphéricité Q = %1. La lentille : la lentille Zarnu, sa zone optique postérieure %2 plus petite que la lentille et une conique ayant le rayon de base pour rayon apical, s&apos;aplatissant vers le bord avec l&apos;asphéricité Q = %3, décentrée de %4 vers le bas et reposant sur un film de %5 ; la première lentille d&apos;essai du guide (K moyen rendu %6 plus serré) est en alignement. Les films sous %7 paraissent sombres : la lentille y porte.</translation>
+    </message>
 </context>
 <context>
     <name>PredictedFitWindow</name>
