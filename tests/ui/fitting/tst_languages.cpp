@@ -1,10 +1,11 @@
 // The program in German and in French: a whole fitting walked once in English
 // and once in the language, every text a practitioner meets on the way (the
 // windows' captions and titles, the fields' descriptions, the context menu, the
-// messages, the lens to order, the copied record, About) compared control by
-// control. A text the
+// messages, the predicted fit, the lens to order, the copied record, About)
+// compared control by control. A text the
 // same in both is left untranslated, unless it holds nothing to translate.
 
+#include "calc/fitting_state.h"
 #include "packaging/version.h"
 #include "tests/test_support.h"
 #include "tests/ui/gui_support.h"
@@ -41,8 +42,13 @@ void readWindow(QWidget *window, Texts &texts)
 {
     const QString name = window->objectName();
     texts[name + QLatin1String("/title")] = window->windowTitle();
-    for (QWidget *child : window->findChildren<QWidget *>()) {
-        const QString where = name + u'/' + child->objectName();
+    // By name, and by place among the children for those without one.
+    const QList<QWidget *> children = window->findChildren<QWidget *>();
+    for (qsizetype i = 0; i < children.size(); ++i) {
+        QWidget *child = children[i];
+        const QString where = name + u'/'
+                              + (child->objectName().isEmpty() ? QString::number(i)
+                                                               : child->objectName());
         if (auto *label = qobject_cast<QLabel *>(child))
             texts[where] = label->text();
         else if (auto *button = qobject_cast<QAbstractButton *>(child))
@@ -126,6 +132,15 @@ void walk(Program &program, Texts &texts)
     enterTrialLens();
     readWindow(central, texts);
 
+    // The predicted fit beside it, once its figures show.
+    for (QAction *action : central->actions()) {
+        if (action->shortcut() == QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F))
+            action->trigger();
+    }
+    QTRY_VERIFY(openWindow("predictedFit"));
+    QTRY_VERIFY(!controlOf<QLabel>("predictedFit", "figures")->text().isEmpty());
+    readWindow(openWindow("predictedFit"), texts);
+
     BoxSeen steeper;
     ModalScript no;
     no.window("frmChoose", [&texts](QWidget *choose) {
@@ -158,13 +173,18 @@ void walk(Program &program, Texts &texts)
     texts[QStringLiteral("edge lift/text")] = tighter.text;
 }
 
-// Nothing to translate: numbers, units, signs and the program's name, and
-// "OK", which German and French write as English does.
+// Nothing to translate: numbers, units, signs, the program's name, the edge
+// lift grades (the lens's designations, ordered by them in every language),
+// and "OK", which German and French write as English does.
 bool nothingToTranslate(QString text)
 {
     text.remove(QLatin1String(ApplicationName));
-    text.remove(QRegularExpression(QStringLiteral("\\b(mm|D|OK|Ok|Qt|Version)\\b")));
-    text.remove(QRegularExpression(QStringLiteral("[-+0-9.,:()&>\\s]")));
+    for (const char16_t *grade : EdgeLiftScale)
+        text.remove(QString::fromUtf16(grade));
+    // Unicode's spaces too: units follow their numbers after a no-break space.
+    constexpr auto Unicode = QRegularExpression::UseUnicodePropertiesOption;
+    text.remove(QRegularExpression(QStringLiteral("\\b(mm|D|OK|Ok|Qt|Version)\\b"), Unicode));
+    text.remove(QRegularExpression(QStringLiteral("[-+0-9.,:()&>\\s]"), Unicode));
     return text.isEmpty();
 }
 
