@@ -717,6 +717,72 @@ Nichts kann sie zurückholen: Kopieren oder drucken Sie sie zuerst, wenn Sie sie
         <extracomment>%1 is the program&apos;s name and version.</extracomment>
         <translation>Gedruckt von %1, das keine Kopie dieses Protokolls behält.</translation>
     </message>
+    <message>
+        <source>This is a named pipe, not a file: a print to it would wait for a reader. Choose a file.</source>
+        <translation>Dies ist eine benannte Pipe, keine Datei: Ein Druck darauf würde auf einen Leser warten. Wählen Sie eine Datei.</translation>
+    </message>
+    <message>
+        <source>This is a socket, not a file. Choose a file.</source>
+        <translation>Dies ist ein Socket, keine Datei. Wählen Sie eine Datei.</translation>
+    </message>
+    <message>
+        <source>This is not a file or a device. Choose a file.</source>
+        <translation>Dies ist weder eine Datei noch ein Gerät. Wählen Sie eine Datei.</translation>
+    </message>
+    <message>
+        <source>The device took nothing for %1 seconds.</source>
+        <translation>Das Gerät hat %1 Sekunden lang nichts angenommen.</translation>
+    </message>
+    <message>
+        <source>The printer no longer exists.</source>
+        <translation>Den Drucker gibt es nicht mehr.</translation>
+    </message>
+    <message>
+        <source>The printer reports an error.</source>
+        <translation>Der Drucker meldet einen Fehler.</translation>
+    </message>
+    <message>
+        <source>The printer could not be opened.</source>
+        <translation>Der Drucker konnte nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>The print system reported an error.</source>
+        <translation>Das Drucksystem hat einen Fehler gemeldet.</translation>
+    </message>
+</context>
+<context>
+    <name>RecordPrinting</name>
+    <message>
+        <source>The print system gave no reason.</source>
+        <translation>Das Drucksystem hat keinen Grund genannt.</translation>
+    </message>
+    <message>
+        <source>The print server (%1) does not answer.</source>
+        <translation>Der Druckserver (%1) antwortet nicht.</translation>
+    </message>
+    <message>
+        <source>The print server has no such printer (%1).</source>
+        <translation>Der Druckserver hat keinen solchen Drucker (%1).</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Record</source>
+        <translation>Protokoll &amp;kopieren</translation>
+    </message>
+    <message>
+        <source>The record of this fitting is still here: copy it, and paste it into the patient&apos;s record or an e-mail.</source>
+        <translation>Das Protokoll dieser Anpassung ist noch da: Kopieren Sie es und fügen Sie es in die Patientenakte oder eine E-Mail ein.</translation>
+    </message>
+    <message>
+        <source>Printing is not installed correctly. Installing %1 again mends it.</source>
+        <translation>Das Drucken ist nicht richtig installiert. Eine erneute Installation von %1 behebt das.</translation>
+    </message>
+    <message>
+        <source>The fitting record was not printed to %1:
+%2</source>
+        <extracomment>%1 is the file or printer, %2 the system&apos;s reason.</extracomment>
+        <translation>Das Anpassprotokoll wurde nicht auf %1 gedruckt:
+%2</translation>
+    </message>
 </context>
 <context>
     <name>WindowMenu</name>

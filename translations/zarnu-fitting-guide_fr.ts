@@ -717,6 +717,72 @@ Rien ne pourra les rendre : copiez-les ou imprimez-les d&apos;abord si vous en a
         <extracomment>%1 is the program&apos;s name and version.</extracomment>
         <translation>Imprimé par %1, qui ne garde aucune copie de ce compte rendu.</translation>
     </message>
+    <message>
+        <source>This is a named pipe, not a file: a print to it would wait for a reader. Choose a file.</source>
+        <translation>Ceci est un tube nommé, pas un fichier : une impression y attendrait un lecteur. Choisissez un fichier.</translation>
+    </message>
+    <message>
+        <source>This is a socket, not a file. Choose a file.</source>
+        <translation>Ceci est un socket, pas un fichier. Choisissez un fichier.</translation>
+    </message>
+    <message>
+        <source>This is not a file or a device. Choose a file.</source>
+        <translation>Ceci n&apos;est ni un fichier ni un périphérique. Choisissez un fichier.</translation>
+    </message>
+    <message>
+        <source>The device took nothing for %1 seconds.</source>
+        <translation>Le périphérique n&apos;a rien accepté pendant %1 secondes.</translation>
+    </message>
+    <message>
+        <source>The printer no longer exists.</source>
+        <translation>L&apos;imprimante n&apos;existe plus.</translation>
+    </message>
+    <message>
+        <source>The printer reports an error.</source>
+        <translation>L&apos;imprimante signale une erreur.</translation>
+    </message>
+    <message>
+        <source>The printer could not be opened.</source>
+        <translation>L&apos;imprimante n&apos;a pas pu être ouverte.</translation>
+    </message>
+    <message>
+        <source>The print system reported an error.</source>
+        <translation>Le système d&apos;impression a signalé une erreur.</translation>
+    </message>
+</context>
+<context>
+    <name>RecordPrinting</name>
+    <message>
+        <source>The print system gave no reason.</source>
+        <translation>Le système d&apos;impression n&apos;a donné aucune raison.</translation>
+    </message>
+    <message>
+        <source>The print server (%1) does not answer.</source>
+        <translation>Le serveur d&apos;impression (%1) ne répond pas.</translation>
+    </message>
+    <message>
+        <source>The print server has no such printer (%1).</source>
+        <translation>Le serveur d&apos;impression n&apos;a pas cette imprimante (%1).</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Record</source>
+        <translation>&amp;Copier le compte rendu</translation>
+    </message>
+    <message>
+        <source>The record of this fitting is still here: copy it, and paste it into the patient&apos;s record or an e-mail.</source>
+        <translation>Le compte rendu de cette adaptation est toujours là : copiez-le et collez-le dans le dossier du patient ou dans un e-mail.</translation>
+    </message>
+    <message>
+        <source>Printing is not installed correctly. Installing %1 again mends it.</source>
+        <translation>L&apos;impression n&apos;est pas installée correctement. Réinstaller %1 corrige cela.</translation>
+    </message>
+    <message>
+        <source>The fitting record was not printed to %1:
+%2</source>
+        <extracomment>%1 is the file or printer, %2 the system&apos;s reason.</extracomment>
+        <translation>Le compte rendu d&apos;adaptation n&apos;a pas été imprimé vers %1 :
+%2</translation>
+    </message>
 </context>
 <context>
     <name>WindowMenu</name>

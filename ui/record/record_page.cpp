@@ -361,10 +361,10 @@ QString refusedKind(const QString &path)
     if (::stat(QFile::encodeName(path).constData(), &status) != 0)
         return QString();
     if (S_ISFIFO(status.st_mode))
-        return QStringLiteral("This is a named pipe, not a file: a print to it would wait for "
+        return RecordPage::tr("This is a named pipe, not a file: a print to it would wait for "
                               "a reader. Choose a file.");
     if (S_ISSOCK(status.st_mode))
-        return QStringLiteral("This is a socket, not a file. Choose a file.");
+        return RecordPage::tr("This is a socket, not a file. Choose a file.");
     return QString();
 }
 
@@ -381,7 +381,7 @@ QString writeToDevice(const QString &path, const QByteArray &bytes)
     QString reason;
     struct stat status;
     if (::fstat(handle, &status) != 0 || S_ISFIFO(status.st_mode) || S_ISSOCK(status.st_mode))
-        reason = QStringLiteral("This is not a file or a device. Choose a file.");
+        reason = RecordPage::tr("This is not a file or a device. Choose a file.");
     for (qsizetype written = 0; reason.isEmpty() && written < bytes.size();) {
         const ssize_t more =
             ::write(handle, bytes.constData() + written, size_t(bytes.size() - written));
@@ -391,7 +391,7 @@ QString writeToDevice(const QString &path, const QByteArray &bytes)
             pollfd ready{handle, POLLOUT, 0};
             const int answer = ::poll(&ready, 1, DeviceWaitMilliseconds);
             if (answer == 0)
-                reason = QStringLiteral("The device took nothing for %1 seconds.")
+                reason = RecordPage::tr("The device took nothing for %1 seconds.")
                              .arg(DeviceWaitMilliseconds / 1000);
             else if (answer < 0 && errno != EINTR)
                 reason = qt_error_string(errno);
@@ -491,17 +491,17 @@ PrintOutcome printOnPrinter(QPrinter &printer, const PrintedRecord &record)
     const QString name = printer.printerName();
     const QPrinterInfo info = QPrinterInfo::printerInfo(name);
     if (info.isNull())
-        return {PrintOutcome::Failed, name, QStringLiteral("The printer no longer exists.")};
+        return {PrintOutcome::Failed, name, RecordPage::tr("The printer no longer exists.")};
     if (info.state() == QPrinter::Error)
-        return {PrintOutcome::Failed, name, QStringLiteral("The printer reports an error.")};
+        return {PrintOutcome::Failed, name, RecordPage::tr("The printer reports an error.")};
     QPainter painter;
     if (!painter.begin(&printer))
-        return {PrintOutcome::Failed, name, QStringLiteral("The printer could not be opened.")};
+        return {PrintOutcome::Failed, name, RecordPage::tr("The printer could not be opened.")};
     paintRecord(painter, printer.pageLayout(), printer.resolution(), record);
     if (!painter.end() || printer.printerState() == QPrinter::Error
         || printer.printerState() == QPrinter::Aborted)
         return {PrintOutcome::Failed, name,
-                QStringLiteral("The print system reported an error.")};
+                RecordPage::tr("The print system reported an error.")};
     return {PrintOutcome::Printed, name, QString()};
 }
 #endif
