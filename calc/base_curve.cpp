@@ -27,13 +27,15 @@ std::optional<InputError> KReadingToRadius(QString &reading, const QString &empt
 
 Checked<double> InitialBaseCurve(QString &flatK, QString &steepK)
 {
-    if (auto error = KReadingToRadius(flatK, QStringLiteral("Specify the flat K"),
-                                      QStringLiteral("The flat K is not numeric"),
-                                      InputField::FlatK))
+    if (auto error = KReadingToRadius(
+            flatK, QStringLiteral(QT_TRANSLATE_NOOP("Checks", "Specify the flat K")),
+            QStringLiteral(QT_TRANSLATE_NOOP("Checks", "The flat K is not numeric")),
+            InputField::FlatK))
         return *error;
-    if (auto error = KReadingToRadius(steepK, QStringLiteral("Specify the base curve"),
-                                      QStringLiteral("The base curve is not numeric"),
-                                      InputField::SteepK))
+    if (auto error = KReadingToRadius(
+            steepK, QStringLiteral(QT_TRANSLATE_NOOP("Checks", "Specify the base curve")),
+            QStringLiteral(QT_TRANSLATE_NOOP("Checks", "The base curve is not numeric")),
+            InputField::SteepK))
         return *error;
 
     // Read again: a converted reading enters as its two-decimal radius.
@@ -44,7 +46,8 @@ Checked<double> InitialBaseCurve(QString &flatK, QString &steepK)
     const double proposal = mean - Steepening;
     if (!std::isfinite(proposal))
         return InputError{NotACheck,
-                          QStringLiteral("The K readings are too large to calculate a base curve."),
+                          QStringLiteral(QT_TRANSLATE_NOOP(
+                              "Checks", "The K readings are too large to calculate a base curve.")),
                           InputField::None};
     return RoundToPlaces(proposal, 1);
 }

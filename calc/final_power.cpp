@@ -6,7 +6,9 @@ namespace {
 
 InputError consultDistributor(int number)
 {
-    return {number, QStringLiteral("Consult your authorised Zarnu distributor"),
+    return {number,
+            QStringLiteral(
+                QT_TRANSLATE_NOOP("Checks", "Consult your authorised Zarnu distributor")),
             InputField::OverRefraction};
 }
 
@@ -78,11 +80,15 @@ double RoundToLensStep(double P)
 Checked<double> ApplyOverRefraction(const QString &overRefraction, FittingState &state)
 {
     if (IsEmptyText(overRefraction))
-        return InputError{620, QStringLiteral("Enter an over-refraction or 0 if there is none"),
+        return InputError{620,
+                          QStringLiteral(QT_TRANSLATE_NOOP(
+                              "Checks", "Enter an over-refraction or 0 if there is none")),
                           InputField::OverRefraction};
     const std::optional<double> OR = ParseNumber(overRefraction);
     if (!OR)
-        return InputError{621, QStringLiteral("The over-refraction is not numeric"),
+        return InputError{621,
+                          QStringLiteral(QT_TRANSLATE_NOOP("Checks",
+                                                           "The over-refraction is not numeric")),
                           InputField::OverRefraction};
 
     const Checked<double> comp = VertexCompensation(*OR);
@@ -92,8 +98,9 @@ Checked<double> ApplyOverRefraction(const QString &overRefraction, FittingState 
     const std::optional<double> power = state.Power.toNumber();
     if (!power)
         return InputError{NotACheck,
-                          QStringLiteral("The trial lens power can no longer be read as a number. "
-                                         "Enter the trial lens again in the central fit window."),
+                          QStringLiteral(QT_TRANSLATE_NOOP(
+                              "Checks", "The trial lens power can no longer be read as a number. "
+                                        "Enter the trial lens again in the central fit window.")),
                           InputField::None};
 
     const double P = (*OR + *power) + comp.value();

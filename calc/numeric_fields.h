@@ -27,7 +27,8 @@ enum class InputField {
 struct InputError
 {
     int Number = 0;                    // identifies the check; never shown
-    QString Message;                   // the sentence shown to the practitioner
+    QString Message;                   // the sentence shown to the practitioner, in English
+                                       // (translated in the context "Checks" when shown)
     InputField Field = InputField::None; // the field to correct; None for none
 
     bool operator==(const InputError &) const = default;

@@ -1,12 +1,15 @@
 #include "guide/fitting_record.h"
 
 #include "calc/numeric_fields.h"
+#include "calc/translatable.h"
+
+#include <QCoreApplication>
 
 namespace {
 
 // Only a fault elsewhere could put the grade off the scale; the record then
 // says so rather than name a grade that does not exist.
-const QString GradeOffScale = QStringLiteral("off the scale");
+const char *const GradeOffScale = QT_TRANSLATE_NOOP("FittingRecord", "off the scale");
 
 QString millimetres(const FittingValue &value)
 {
@@ -37,22 +40,24 @@ QString dioptres(double value)
 
 QString grade(double edgeLiftIndex)
 {
-    return EdgeLiftName(edgeLiftIndex).value_or(GradeOffScale);
+    return EdgeLiftName(edgeLiftIndex)
+        .value_or(QCoreApplication::translate("FittingRecord", GradeOffScale));
 }
 
 QString reading(const QString &name, const KReading &reading)
 {
     const QString typed = reading.typed.trimmed();
     if (reading.radius == reading.typed)
-        return name + QStringLiteral(": ") + typed + QStringLiteral(" mm");
-    return name + QStringLiteral(": ") + typed + QStringLiteral(" D, converted to ")
-           + reading.radius.trimmed() + QStringLiteral(" mm");
+        return QCoreApplication::translate("FittingRecord", "%1: %2 mm").arg(name, typed);
+    //: A K reading typed in dioptres, and its radius.
+    return QCoreApplication::translate("FittingRecord", "%1: %2 D, converted to %3 mm")
+        .arg(name, typed, reading.radius.trimmed());
 }
 
 QString photographChoice(const FittingRecord::PhotographChoice &choice)
 {
     const PhotographMeaning &meaning = MeaningOf(choice.question, choice.photo);
-    const QString line = QString::fromUtf16(meaning.recordLine);
+    const QString line = Translated("PhotographMeanings", meaning.recordLine);
     switch (meaning.step) {
     case GuideStep::SteeperBaseCurve:
     case GuideStep::FlatterBaseCurve:
@@ -73,22 +78,26 @@ QStringList linesOf(const FittingRecord::Step &step)
     {
         QStringList operator()(const FittingRecord::Keratometry &k) const
         {
-            return {reading(QStringLiteral("Flat K"), k.flatK),
-                    reading(QStringLiteral("Steep K"), k.steepK),
-                    QStringLiteral("Proposed trial base curve: ") + millimetres(k.proposal)};
+            return {reading(QCoreApplication::translate("FittingRecord", "Flat K"), k.flatK),
+                    reading(QCoreApplication::translate("FittingRecord", "Steep K"), k.steepK),
+                    QCoreApplication::translate("FittingRecord", "Proposed trial base curve: %1")
+                        .arg(millimetres(k.proposal))};
         }
         QStringList operator()(const FittingRecord::TrialLens &lens) const
         {
-            return {QStringLiteral("Trial lens %1: B.C. ").arg(lens.number)
-                    + millimetres(lens.baseCurve) + QStringLiteral(", power ")
-                    + dioptres(lens.power) + QStringLiteral(", diameter ")
-                    + millimetres(lens.diameter) + QStringLiteral(", edge lift ")
-                    + grade(lens.edgeLiftIndex)};
+            return {QCoreApplication::translate("FittingRecord",
+                                                "Trial lens %1: B.C. %2, power %3, diameter %4, "
+                                                "edge lift %5")
+                        .arg(QString::number(lens.number), millimetres(lens.baseCurve),
+                             dioptres(lens.power), millimetres(lens.diameter),
+                             grade(lens.edgeLiftIndex))};
         }
         QStringList operator()(const FittingRecord::AfterBlink &answer) const
         {
-            return {QStringLiteral("After blink, like the ideal fit photograph: ")
-                    + (answer.matches ? QStringLiteral("Yes") : QStringLiteral("No"))};
+            return {QCoreApplication::translate("FittingRecord",
+                                                "After blink, like the ideal fit photograph: %1")
+                        .arg(answer.matches ? QCoreApplication::translate("FittingRecord", "Yes")
+                                            : QCoreApplication::translate("FittingRecord", "No"))};
         }
         QStringList operator()(const FittingRecord::PhotographChoice &choice) const
         {
@@ -96,10 +105,11 @@ QStringList linesOf(const FittingRecord::Step &step)
         }
         QStringList operator()(const FittingRecord::OverRefraction &applied) const
         {
-            return {QStringLiteral("Over-refraction ")
-                    + dioptres(FittingValue::fromText(applied.typed)) + QStringLiteral(" on ")
-                    + dioptres(applied.powerBefore) + QStringLiteral(": power ")
-                    + dioptres(applied.power)};
+            //: The over-refraction, the power it was added to, and the power after it.
+            return {QCoreApplication::translate("FittingRecord",
+                                                "Over-refraction %1 on %2: power %3")
+                        .arg(dioptres(FittingValue::fromText(applied.typed)),
+                             dioptres(applied.powerBefore), dioptres(applied.power))};
         }
     };
     return std::visit(Lines{}, step);
@@ -164,17 +174,19 @@ QList<std::pair<QString, QString>> LensToOrderParameters(const FittingRecord &re
     const std::optional<FittingRecord::LensToOrder> &lens = record.lensToOrder();
     if (!lens)
         return {};
-    return {{QStringLiteral("Base curve"), millimetres(lens->baseCurve)},
-            {QStringLiteral("Diameter"), millimetres(lens->diameter)},
-            {QStringLiteral("Power"), dioptres(lens->power)},
-            {QStringLiteral("Edge lift"), grade(lens->edgeLiftIndex)}};
+    return {{QCoreApplication::translate("FittingRecord", "Base curve"),
+             millimetres(lens->baseCurve)},
+            {QCoreApplication::translate("FittingRecord", "Diameter"), millimetres(lens->diameter)},
+            {QCoreApplication::translate("FittingRecord", "Power"), dioptres(lens->power)},
+            {QCoreApplication::translate("FittingRecord", "Edge lift"),
+             grade(lens->edgeLiftIndex)}};
 }
 
 QString EyeName(Eye eye)
 {
     switch (eye) {
-    case Eye::Right: return QStringLiteral("right eye (OD)");
-    case Eye::Left: return QStringLiteral("left eye (OS)");
+    case Eye::Right: return QCoreApplication::translate("FittingRecord", "right eye (OD)");
+    case Eye::Left: return QCoreApplication::translate("FittingRecord", "left eye (OS)");
     case Eye::NotStated: return QString();
     }
     Q_UNREACHABLE();
@@ -183,9 +195,9 @@ QString EyeName(Eye eye)
 QString EyeHeading(Eye eye)
 {
     switch (eye) {
-    case Eye::Right: return QStringLiteral("Eye: right (OD)");
-    case Eye::Left: return QStringLiteral("Eye: left (OS)");
-    case Eye::NotStated: return QStringLiteral("Eye: not stated");
+    case Eye::Right: return QCoreApplication::translate("FittingRecord", "Eye: right (OD)");
+    case Eye::Left: return QCoreApplication::translate("FittingRecord", "Eye: left (OS)");
+    case Eye::NotStated: return QCoreApplication::translate("FittingRecord", "Eye: not stated");
     }
     Q_UNREACHABLE();
 }
@@ -196,12 +208,15 @@ QString LensToOrderText(const FittingRecord &record)
     if (!lens)
         return {};
     const QString eye = EyeName(record.eye());
-    return QStringLiteral("Lens to order")
-           + (eye.isEmpty() ? QString() : QStringLiteral(", ") + eye)
-           + QStringLiteral(": B.C. ") + millimetres(lens->baseCurve)
-           + QStringLiteral(", diameter ") + millimetres(lens->diameter)
-           + QStringLiteral(", power ") + dioptres(lens->power) + QStringLiteral(", edge lift ")
-           + grade(lens->edgeLiftIndex);
+    const QString parameters = QCoreApplication::translate(
+                                   "FittingRecord", "B.C. %1, diameter %2, power %3, edge lift %4")
+                                   .arg(millimetres(lens->baseCurve), millimetres(lens->diameter),
+                                        dioptres(lens->power), grade(lens->edgeLiftIndex));
+    if (eye.isEmpty())
+        return QCoreApplication::translate("FittingRecord", "Lens to order: %1").arg(parameters);
+    //: %1 is the eye, "left eye (OS)"; %2 the lens's parameters.
+    return QCoreApplication::translate("FittingRecord", "Lens to order, %1: %2")
+        .arg(eye, parameters);
 }
 
 QString FittingRecordText(const FittingRecord &record)

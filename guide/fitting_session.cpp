@@ -2,6 +2,7 @@
 
 #include "calc/base_curve.h"
 #include "calc/final_power.h"
+#include "calc/translatable.h"
 
 KeratometryAnswer FittingSession::proposeBaseCurve(const QString &flatK, const QString &steepK)
 {
@@ -40,11 +41,14 @@ std::optional<InputError> FittingSession::enterTrialLens(const TrialLensTexts &l
         const char16_t *notNumericMessage;
         InputField field;
     } checks[] = {
-        {lens.power, 605, u"Specify the power", u"The power is not numeric",
+        {lens.power, 605, TRANSLATABLE("Checks", "Specify the power"),
+         TRANSLATABLE("Checks", "The power is not numeric"),
          InputField::TrialPower},
-        {lens.baseCurve, 607, u"Specify the base curve", u"The base curve is not numeric",
+        {lens.baseCurve, 607, TRANSLATABLE("Checks", "Specify the base curve"),
+         TRANSLATABLE("Checks", "The base curve is not numeric"),
          InputField::TrialBaseCurve},
-        {lens.diameter, 609, u"Specify the diameter", u"The Diameter is not numeric",
+        {lens.diameter, 609, TRANSLATABLE("Checks", "Specify the diameter"),
+         TRANSLATABLE("Checks", "The Diameter is not numeric"),
          InputField::TrialDiameter},
     };
     for (const auto &check : checks) {
@@ -55,7 +59,8 @@ std::optional<InputError> FittingSession::enterTrialLens(const TrialLensTexts &l
                               check.field};
     }
     if (IsEmptyText(lens.edgeLift))
-        return InputError{611, QStringLiteral("Specify the periphery"), InputField::TrialEdgeLift};
+        return InputError{611, QStringLiteral(QT_TRANSLATE_NOOP("Checks", "Specify the periphery")),
+                          InputField::TrialEdgeLift};
 
     if (const std::optional<double> index = EdgeLiftIndexOfChoice(lens.edgeLift))
         m_state.EdgeLiftIndex = *index;
@@ -104,8 +109,9 @@ Checked<double> FittingSession::applyOverRefraction(const QString &overRefractio
     // it, no lens is ordered with a grade that does not exist.
     if (!EdgeLiftName(m_state.EdgeLiftIndex))
         return InputError{NotACheck,
-                          QStringLiteral("The edge lift grade is off the scale, so no lens can be "
-                                         "ordered. Assess the periphery again."),
+                          QStringLiteral(QT_TRANSLATE_NOOP(
+                              "Checks", "The edge lift grade is off the scale, so no lens can be "
+                                        "ordered. Assess the periphery again.")),
                           InputField::None};
     const FittingValue trialPower = m_state.Power;
     const Checked<double> power = ApplyOverRefraction(overRefraction, m_state);

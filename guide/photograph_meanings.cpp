@@ -2,6 +2,12 @@
 
 #include "calc/fitting_state.h"
 
+namespace {
+
+constexpr const char *Context = "PhotographMeanings";
+
+} // namespace
+
 const PhotographMeaning &MeaningOf(PictureQuestion question, std::optional<FitPhoto> photo)
 {
     if (photo)
@@ -16,16 +22,16 @@ const PhotographMeaning &MeaningOf(PictureQuestion question, std::optional<FitPh
 std::optional<GuideMessage> MessageOf(const PhotographMeaning &meaning,
                                       const QString &suggestedBaseCurve)
 {
-    const QString text = QString::fromUtf16(meaning.message);
+    const QString text = Translated(Context, meaning.message);
     if (text.isEmpty())
         return std::nullopt;
     // The step as the guide has always written it, "0.10", whatever the locale.
     const QString step = QString::number(BaseCurveStep, 'f', 2);
-    return GuideMessage{meaning.messageTitle ? QString::fromUtf16(meaning.messageTitle) : QString(),
+    return GuideMessage{Translated(Context, meaning.messageTitle),
                         text.contains(u"%1") ? text.arg(step, suggestedBaseCurve) : text};
 }
 
 QString OptionText(FitPhoto photo)
 {
-    return QString::fromUtf16(MeaningOf(photo).option);
+    return Translated(Context, MeaningOf(photo).option);
 }

@@ -5,6 +5,7 @@
 // The picture windows, the record, the predicted fit and the study all read
 // these rows; none keeps a rule of its own.
 
+#include "calc/translatable.h"
 #include "pictures/fit_photo.h"
 
 #include <QString>
@@ -24,6 +25,7 @@ enum class GuideStep {
     KeepEdgeLift,      // the lens as it is
 };
 
+// Its texts are English, translated where they are shown.
 struct PhotographMeaning
 {
     std::optional<FitPhoto> photo; // none: Ok with no option selected
@@ -43,44 +45,55 @@ struct PhotographMeaning
 };
 
 inline constexpr PhotographMeaning PhotographMeanings[] = {
-    {FitPhoto::central_flat, PictureQuestion::CentralFit, u"Is the fit flat centrally ?",
+    {FitPhoto::central_flat, PictureQuestion::CentralFit,
+     TRANSLATABLE("PhotographMeanings", "Is the fit flat centrally ?"),
      GuideStep::SteeperBaseCurve, nullptr,
-     u"Refit with a trial lens %1 steeper. Suggested lens : B.C. %2",
-     u"Central fit like the \"flat centrally\" photograph: refit with a trial lens %1 steeper, "
-     u"B.C. %2",
-     u"try %1 steeper"},
-    {FitPhoto::central_steep, PictureQuestion::CentralFit, u"Is the fit steep centrally ?",
+     TRANSLATABLE("PhotographMeanings", "Refit with a trial lens %1 steeper. Suggested lens : B.C. %2"),
+     TRANSLATABLE("PhotographMeanings", "Central fit like the \"flat centrally\" photograph: refit with a trial lens %1 steeper, "
+                  "B.C. %2"),
+     TRANSLATABLE("PhotographMeanings", "try %1 steeper")},
+    {FitPhoto::central_steep, PictureQuestion::CentralFit,
+     TRANSLATABLE("PhotographMeanings", "Is the fit steep centrally ?"),
      GuideStep::FlatterBaseCurve, nullptr,
-     u"Refit with trial lens %1 flatter. Suggested lens : B.C. %2",
-     u"Central fit like the \"steep centrally\" photograph: refit with a trial lens %1 flatter, "
-     u"B.C. %2",
-     u"try %1 flatter"},
+     TRANSLATABLE("PhotographMeanings", "Refit with trial lens %1 flatter. Suggested lens : B.C. %2"),
+     TRANSLATABLE("PhotographMeanings", "Central fit like the \"steep centrally\" photograph: refit with a trial lens %1 flatter, "
+                  "B.C. %2"),
+     TRANSLATABLE("PhotographMeanings", "try %1 flatter")},
     {FitPhoto::toric_cornea, PictureQuestion::CentralFit,
-     u"Does this cornea require a back surface toric ?", GuideStep::Referral,
-     u"Zarnu fitting guide", u"Call consultant of your authorized Zarnu distributor",
-     u"Central fit like the \"back surface toric\" photograph: referred to the consultant of the "
-     u"authorized Zarnu distributor",
-     u"refer the case to the consultant of the Zarnu distributor"},
-    {std::nullopt, PictureQuestion::CentralFit, u"", GuideStep::Referral, u"Zarnu fitting guide",
-     u"Call consultant of your authorized Zarnu distributor",
-     u"No central fit photograph chosen: referred to the consultant of the authorized Zarnu "
-     u"distributor",
+     TRANSLATABLE("PhotographMeanings", "Does this cornea require a back surface toric ?"),
+      GuideStep::Referral,
+     TRANSLATABLE("PhotographMeanings", "Zarnu fitting guide"),
+      TRANSLATABLE("PhotographMeanings", "Call consultant of your authorized Zarnu distributor"),
+     TRANSLATABLE("PhotographMeanings", "Central fit like the \"back surface toric\" photograph: referred to the consultant of the "
+                  "authorized Zarnu distributor"),
+     TRANSLATABLE("PhotographMeanings", "refer the case to the consultant of the Zarnu distributor")},
+    {std::nullopt, PictureQuestion::CentralFit, u"", GuideStep::Referral,
+     TRANSLATABLE("PhotographMeanings", "Zarnu fitting guide"),
+     TRANSLATABLE("PhotographMeanings", "Call consultant of your authorized Zarnu distributor"),
+     TRANSLATABLE("PhotographMeanings", "No central fit photograph chosen: referred to the consultant of the authorized Zarnu "
+                  "distributor"),
      u""},
     {FitPhoto::peripheral_tight, PictureQuestion::Periphery,
-     u"Good fit centrally tight peripherally", GuideStep::IncreasedEdgeLift,
-     u"Zarnu Fitting guide", u"Order the lens with a increased edge lift",
-     u"Periphery like the \"tight peripherally\" photograph: edge lift increased one grade, to %1",
-     u"order an increased edge lift"},
+     TRANSLATABLE("PhotographMeanings", "Good fit centrally tight peripherally"),
+      GuideStep::IncreasedEdgeLift,
+     TRANSLATABLE("PhotographMeanings", "Zarnu Fitting guide"),
+      TRANSLATABLE("PhotographMeanings", "Order the lens with a increased edge lift"),
+     TRANSLATABLE("PhotographMeanings", "Periphery like the \"tight peripherally\" photograph: edge lift increased one grade, to %1"),
+     TRANSLATABLE("PhotographMeanings", "order an increased edge lift")},
     {FitPhoto::peripheral_loose, PictureQuestion::Periphery,
-     u"Good fit centrally loose peripherally", GuideStep::DecreasedEdgeLift,
-     u"Zarnu fitting guide", u"Order the lens with a decreased edge lift",
-     u"Periphery like the \"loose peripherally\" photograph: edge lift decreased one grade, to %1",
-     u"order a decreased edge lift"},
-    {FitPhoto::ideal_fit, PictureQuestion::Periphery, u"Good fit centrally and peripherally",
+     TRANSLATABLE("PhotographMeanings", "Good fit centrally loose peripherally"),
+      GuideStep::DecreasedEdgeLift,
+     TRANSLATABLE("PhotographMeanings", "Zarnu fitting guide"),
+      TRANSLATABLE("PhotographMeanings", "Order the lens with a decreased edge lift"),
+     TRANSLATABLE("PhotographMeanings", "Periphery like the \"loose peripherally\" photograph: edge lift decreased one grade, to %1"),
+     TRANSLATABLE("PhotographMeanings", "order a decreased edge lift")},
+    {FitPhoto::ideal_fit, PictureQuestion::Periphery,
+     TRANSLATABLE("PhotographMeanings", "Good fit centrally and peripherally"),
      GuideStep::KeepEdgeLift, nullptr, u"",
-     u"Periphery like the \"good fit\" photograph: edge lift kept, %1", u"keep this lens"},
+     TRANSLATABLE("PhotographMeanings", "Periphery like the \"good fit\" photograph: edge lift kept, %1"),
+      TRANSLATABLE("PhotographMeanings", "keep this lens")},
     {std::nullopt, PictureQuestion::Periphery, u"", GuideStep::KeepEdgeLift, nullptr, u"",
-     u"No periphery photograph chosen: edge lift kept, %1", u""},
+     TRANSLATABLE("PhotographMeanings", "No periphery photograph chosen: edge lift kept, %1"), u""},
 };
 
 // The row of a photograph; every photograph has one.

@@ -1,34 +1,36 @@
 #include "pictures/fit_photo.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 struct PhotoText
 {
     const char *name;
-    const char *description;
+    const char *description; // in English, translated where it is read
 };
 
 // In the order of FitPhoto.
 constexpr std::array<PhotoText, AllFitPhotos.size()> Texts{{
     {"ideal_fit",
-     "A centred lens with a thin, even film of fluorescein under its centre and an even, "
-     "moderately wide bright band around its edge."},
+     QT_TRANSLATE_NOOP("FitPhoto", "A centred lens with a thin, even film of fluorescein under its centre and an even, "
+     "moderately wide bright band around its edge.")},
     {"central_flat",
-     "A dark lens centre, wider than the pupil, where the iris and pupil show through, ringed "
-     "by broad bright pooling that is widest at the top."},
+     QT_TRANSLATE_NOOP("FitPhoto", "A dark lens centre, wider than the pupil, where the iris and pupil show through, ringed "
+     "by broad bright pooling that is widest at the top.")},
     {"central_steep",
-     "A large pool of fluorescein in the lens centre holding an air bubble with a bright rim, "
-     "ringed by a dark band and then a thin bright band at the lens edge."},
+     QT_TRANSLATE_NOOP("FitPhoto", "A large pool of fluorescein in the lens centre holding an air bubble with a bright rim, "
+     "ringed by a dark band and then a thin bright band at the lens edge.")},
     {"toric_cornea",
-     "Fluorescein in a broad vertical band through the lens centre, pooling at the bottom, with "
+     QT_TRANSLATE_NOOP("FitPhoto", "Fluorescein in a broad vertical band through the lens centre, pooling at the bottom, with "
      "dark zones to the left and right near the edge where the lens bears along the horizontal "
-     "meridian."},
+     "meridian.")},
     {"peripheral_tight",
-     "The good fit's thin, even film of fluorescein under the lens centre, and only a thin "
-     "bright line at the lens edge."},
+     QT_TRANSLATE_NOOP("FitPhoto", "The good fit's thin, even film of fluorescein under the lens centre, and only a thin "
+     "bright line at the lens edge.")},
     {"peripheral_loose",
-     "The good fit's thin, even film of fluorescein under the lens centre, and a very wide "
-     "bright band all around the lens edge."},
+     QT_TRANSLATE_NOOP("FitPhoto", "The good fit's thin, even film of fluorescein under the lens centre, and a very wide "
+     "bright band all around the lens edge.")},
 }};
 
 const PhotoText &textOf(FitPhoto photo)
@@ -45,5 +47,5 @@ QString FitPhotoName(FitPhoto photo)
 
 QString FitPhotoDescription(FitPhoto photo)
 {
-    return QString::fromLatin1(textOf(photo).description);
+    return QCoreApplication::translate("FitPhoto", textOf(photo).description);
 }

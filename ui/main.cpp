@@ -3,6 +3,7 @@
 #include "packaging/version.h"
 #include "ui/fitting/window_flow.h"
 #include "ui/form/form.h"
+#include "ui/form/language.h"
 #include "ui/form/messages.h"
 #include "ui/form/window_system.h"
 
@@ -50,6 +51,7 @@ int main(int argc, char *argv[])
     // application font while it is built: in the platform's face, that alone
     // loaded a second face with its fallbacks at every start.
     QApplication::setFont(FontFor(FontCategory::Ordinary));
+    InstallTranslations();
 
     FittingSession session;
     WindowFlow flow(session);

@@ -53,6 +53,19 @@ install(FILES /usr/share/doc/fonts-liberation/copyright DESTINATION fonts
     RENAME LiberationSans-copyright.txt)
 set(ZARNU_WINDOWS_FACE_DIR ${face_dir} PARENT_SCOPE)
 
+# Qt's own texts (the message boxes' buttons, the print dialogs) in the
+# program's languages, in a translations folder beside the program, where it
+# looks for them on Windows (ui/form/language.cpp): Debian's, as a .qm file is
+# the same on every platform. Beside the built program and the window tests too.
+set(qt_translations)
+foreach(language IN LISTS ZARNU_LANGUAGES)
+    list(APPEND qt_translations /usr/share/qt6/translations/qtbase_${language}.qm)
+endforeach()
+foreach(folder translations tests/ui/form/translations tests/ui/fitting/translations)
+    file(COPY ${qt_translations} DESTINATION ${PROJECT_BINARY_DIR}/${folder})
+endforeach()
+install(FILES ${qt_translations} DESTINATION translations)
+
 # A stripping install (cpack) strips the copied DLLs too: 60 MB become 26.
 install(CODE "if(CMAKE_INSTALL_DO_STRIP)
     foreach(dll ${shipped_dlls})

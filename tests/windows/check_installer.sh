@@ -46,7 +46,8 @@ for file in zarnu-fitting-guide.exe Uninstall.exe zarnu-fitting-guide-print.dll 
     Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll Qt6PrintSupport.dll \
     libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll \
     platforms/qwindows.dll styles/qwindowsvistastyle.dll imageformats/qjpeg.dll \
-    fonts/LiberationSans-Regular.ttf fonts/LiberationSans-Bold.ttf; do
+    fonts/LiberationSans-Regular.ttf fonts/LiberationSans-Bold.ttf \
+    translations/qtbase_de.qm translations/qtbase_fr.qm; do
     check "installed: Program Files\\$name\\${file//\//\\}" test -f "$folder/$file"
 done
 shortcut="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/$name/$name.lnk"

@@ -76,7 +76,7 @@ frmCentral::frmCentral(FittingWindowHost &flow)
     connect(m_cmdY, &CommandButton::triggered, this, &frmCentral::onYesPressed);
 
     // Ctrl+Shift+F: Ctrl+C, Ctrl+Shift+C, Ctrl+P, F1 and the fields' own keys are taken.
-    auto *showPredicted = new QAction(QString::fromUtf16(u"Show predicted fit\u2026"), this);
+    auto *showPredicted = new QAction(tr("Show predicted fit\u2026"), this);
     showPredicted->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F));
     connect(showPredicted, &QAction::triggered, this, &frmCentral::onShowPredictedFit);
     addContextMenuEntry(showPredicted);
@@ -137,7 +137,7 @@ void frmCentral::Back()
     m_cmdNext->setEnabled(true);
     for (int i = 0; i <= 4; ++i)
         m_lbl[i]->setEnabled(true);
-    m_lbl[0]->setText(QStringLiteral("Enter the new trial lens parameters"));
+    m_lbl[0]->setText(tr("Enter the new trial lens parameters"));
     m_imgA->hide();
     m_cmdY->hide();
     m_cmdNo->hide();

@@ -40,7 +40,7 @@ constexpr FormSpec Form = {"frmFinal", u"Power adjustment", 4260, 5124, Controls
 
 // The guide keeps the grade on the scale; should it ever leave it, the summary
 // names no grade that does not exist (and no lens is ordered).
-const QString GradeOffScale = QStringLiteral("no grade of the scale");
+const char *const GradeOffScale = QT_TRANSLATE_NOOP("frmFinal", "no grade of the scale");
 
 } // namespace
 
@@ -63,11 +63,11 @@ void frmFinal::onLoad()
 {
     const FittingState &state = m_flow.session().state();
     m_txtOR->setText(FormatTwoPlaces(0.0));
-    m_lbl[2]->setText(QStringLiteral("You have now assessed the Base Curve ( ")
-                      + FormatTwoPlaces(state.BaseCurve) + QStringLiteral(" ), the Diameter ( ")
-                      + FormatTwoPlaces(state.Diameter) + QStringLiteral(" ) and the Edge lift ( ")
-                      + EdgeLiftName(state.EdgeLiftIndex).value_or(GradeOffScale)
-                      + QStringLiteral(")."));
+    m_lbl[2]->setText(
+        tr("You have now assessed the Base Curve ( %1 ), the Diameter ( %2 ) and the Edge lift "
+           "( %3).")
+            .arg(FormatTwoPlaces(state.BaseCurve), FormatTwoPlaces(state.Diameter),
+                 EdgeLiftName(state.EdgeLiftIndex).value_or(tr(GradeOffScale))));
 }
 
 void frmFinal::onOkPressed()
@@ -81,12 +81,12 @@ void frmFinal::onOkPressed()
         return;
     }
     const FittingState &state = session.state();
-    m_lbl[3]->setText(QStringLiteral("Order this lens :"));
-    m_lbl[4]->setText(QStringLiteral("BC : ") + FormatTwoPlaces(state.BaseCurve));
-    m_lbl[5]->setText(QStringLiteral("Diam : ") + FormatTwoPlaces(state.Diameter));
-    m_lbl[6]->setText(QStringLiteral("Pow : ") + FormatTwoPlaces(power.value()));
-    m_lbl[7]->setText(QStringLiteral("Edge lift : ")
-                      + EdgeLiftName(state.EdgeLiftIndex).value_or(GradeOffScale));
+    m_lbl[3]->setText(tr("Order this lens :"));
+    m_lbl[4]->setText(tr("BC : %1").arg(FormatTwoPlaces(state.BaseCurve)));
+    m_lbl[5]->setText(tr("Diam : %1").arg(FormatTwoPlaces(state.Diameter)));
+    m_lbl[6]->setText(tr("Pow : %1").arg(FormatTwoPlaces(power.value())));
+    m_lbl[7]->setText(tr("Edge lift : %1")
+                          .arg(EdgeLiftName(state.EdgeLiftIndex).value_or(tr(GradeOffScale))));
     for (int i = 3; i <= 7; ++i)
         m_lbl[i]->show();
     announce(LensToOrderText(session.record()));

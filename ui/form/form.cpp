@@ -10,7 +10,6 @@
 #include <QPushButton>
 
 #ifdef Q_OS_WIN
-#include <QCoreApplication>
 #include <QFontDatabase>
 #endif
 
@@ -44,9 +43,14 @@ const QString &windowsFace()
 }
 #endif
 
-QWidget *createControl(const ControlSpec &row, QWidget *parent)
+QWidget *createControl(const char *form, const ControlSpec &row, QWidget *parent)
 {
-    const QString caption = QString::fromUtf16(row.caption);
+    // The edge lift grades are the lens's own designations, the same in every
+    // language; an option's caption is its photograph's, from the guide's table.
+    const QString caption = row.kind == ControlKind::DropDown ? QString::fromUtf16(row.caption)
+                            : row.kind == ControlKind::Option
+                                ? Translated("PhotographMeanings", row.caption)
+                                : Translated(form, row.caption);
     switch (row.kind) {
     case ControlKind::Label: {
         auto *label = new QLabel(caption, parent);
@@ -132,7 +136,7 @@ FormWindow::FormWindow(const FormSpec &layout, const SharedMenuEntries &sharedEn
     InstallAccessibleInterfaces();
 
     setObjectName(QLatin1String(layout.name));
-    setWindowTitle(QString::fromUtf16(layout.caption));
+    setWindowTitle(Translated(layout.name, layout.caption));
     setAttribute(Qt::WA_DeleteOnClose);
     // The controls never rearrange, so the frame has a fixed size and no maximise box.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
@@ -143,7 +147,7 @@ FormWindow::FormWindow(const FormSpec &layout, const SharedMenuEntries &sharedEn
 
     std::vector<std::pair<int, QWidget *>> stops;
     for (const ControlSpec &controlSpec : layout.controls) {
-        QWidget *widget = createControl(controlSpec, this);
+        QWidget *widget = createControl(layout.name, controlSpec, this);
         widget->setObjectName(QLatin1String(controlSpec.name));
         widget->setGeometry(TwipsToPixels(controlSpec.rect));
         widget->setFont(FontFor(controlSpec.font));
@@ -163,7 +167,7 @@ FormWindow::FormWindow(const FormSpec &layout, const SharedMenuEntries &sharedEn
         auto *field = control<QWidget>(pair.field);
         control<QLabel>(pair.label)->setBuddy(field);
         if (pair.description)
-            field->setAccessibleDescription(QString::fromUtf16(pair.description));
+            field->setAccessibleDescription(Translated(layout.name, pair.description));
     }
     for (const PictureOption &pair : layout.pictureOptions) {
         auto *picture = control<FitPicture>(pair.picture);

@@ -2,6 +2,8 @@
 
 #include "calc/numeric_fields.h"
 
+#include <QCoreApplication>
+
 QString IsolatedText(const QString &text)
 {
     constexpr char16_t FirstStrongIsolate = 0x2068;
@@ -32,7 +34,8 @@ void ShowMessage(QWidget *window, QMessageBox::Icon icon, const QString &title,
 
 void ReportInputError(QWidget *window, const InputError &error, QWidget *focusAfter)
 {
-    ShowMessage(window, QMessageBox::Warning, QStringLiteral("Error"), error.Message);
+    ShowMessage(window, QMessageBox::Warning, QCoreApplication::translate("Messages", "Error"),
+                QCoreApplication::translate("Checks", error.Message.toUtf8().constData()));
     if (focusAfter)
         focusAfter->setFocus(Qt::OtherFocusReason);
 }

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -80,7 +81,8 @@ void WindowMenu::show(QWidget *target, const QPoint &globalPos)
         menu->addSeparator();
     } else if (QLabel *label = selectableLabel(target)) {
         menu = std::make_unique<QMenu>(m_window);
-        QAction *copy = menu->addAction(QStringLiteral("Copy"), label, [label] {
+        const QString copyText = QCoreApplication::translate("WindowMenu", "Copy");
+        QAction *copy = menu->addAction(copyText, label, [label] {
             QGuiApplication::clipboard()->setText(label->selectedText());
         });
         copy->setEnabled(label->hasSelectedText());

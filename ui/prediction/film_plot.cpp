@@ -66,7 +66,7 @@ struct FilmPlot::Layout
 FilmPlot::FilmPlot(QWidget *parent) : QWidget(parent)
 {
     GiveAccessibleRole<FilmPlot, QAccessible::Chart>();
-    setAccessibleName(QStringLiteral("Tear film along the horizontal and vertical meridians"));
+    setAccessibleName(tr("Tear film along the horizontal and vertical meridians"));
 }
 
 QSize FilmPlot::minimumSizeHint() const
@@ -74,13 +74,13 @@ QSize FilmPlot::minimumSizeHint() const
     const QFontMetrics metrics = fontMetrics();
     const int line = metrics.height();
     const int legend = 3 * (Sample + Gap) + 4 * Gap
-                       + metrics.horizontalAdvance(QStringLiteral("horizontal"))
-                       + metrics.horizontalAdvance(QStringLiteral("vertical"))
-                       + metrics.horizontalAdvance(QStringLiteral("looks dark"));
+                       + metrics.horizontalAdvance(tr("horizontal"))
+                       + metrics.horizontalAdvance(tr("vertical"))
+                       + metrics.horizontalAdvance(tr("looks dark"));
     const int marks = metrics.horizontalAdvance(FormatPlaces(FilmAxisTop, 0));
-    const int ends = metrics.horizontalAdvance(QStringLiteral("left / top")) + 4 * Gap
+    const int ends = metrics.horizontalAdvance(tr("left / top")) + 4 * Gap
                      + metrics.horizontalAdvance(QStringLiteral("mm")) + 4 * Gap
-                     + metrics.horizontalAdvance(QStringLiteral("right / bottom"));
+                     + metrics.horizontalAdvance(tr("right / bottom"));
     const int halfMark = metrics.horizontalAdvance(FormatPlaces(-std::floor(Edge), 0)) / 2 + 1;
     // Four film marks a line apart, and the lines above and below the box.
     return {std::max(legend, line + 2 * Gap + marks + ends + halfMark), 8 * line};
@@ -106,9 +106,9 @@ FilmPlot::Layout FilmPlot::layout() const
     };
 
     // Top line: the legend at the right.
-    const QString horizontal = QStringLiteral("horizontal");
-    const QString vertical = QStringLiteral("vertical");
-    const QString dark = QStringLiteral("looks dark");
+    const QString horizontal = tr("horizontal");
+    const QString vertical = tr("vertical");
+    const QString dark = tr("looks dark");
     const int legendWidth = 3 * (Sample + Gap) + metrics.horizontalAdvance(horizontal)
                             + metrics.horizontalAdvance(vertical)
                             + metrics.horizontalAdvance(dark) + 4 * Gap;
@@ -133,7 +133,7 @@ FilmPlot::Layout FilmPlot::layout() const
     layout.area = QRect(QPoint(line + Gap + markWidth + Gap, line + line / 2),
                         QPoint(width() - 1 - halfMark, height() - 1 - 2 * line - line / 2));
 
-    QString title = QStringLiteral("tear film, ") + micrometres();
+    QString title = tr("tear film, %1").arg(micrometres());
     if (metrics.horizontalAdvance(title) > layout.area.height())
         title = micrometres();
     const int titleLength = metrics.horizontalAdvance(title);
@@ -168,12 +168,12 @@ FilmPlot::Layout FilmPlot::layout() const
     // meridian in the legend's order; the title between them, shortened where
     // it would touch them.
     const int titleTop = marksTop + line;
-    const QRect first = textAt({layout.area.left(), titleTop}, QStringLiteral("left / top"));
-    const QString last = QStringLiteral("right / bottom");
+    const QRect first = textAt({layout.area.left(), titleTop}, tr("left / top"));
+    const QString last = tr("right / bottom");
     const QRect second =
         textAt({layout.area.right() + 1 - metrics.horizontalAdvance(last), titleTop}, last);
     for (const QString &axisTitle :
-         {QStringLiteral("mm from the lens centre"), QStringLiteral("mm from centre"),
+         {tr("mm from the lens centre"), tr("mm from centre"),
           QStringLiteral("mm")}) {
         const int length = metrics.horizontalAdvance(axisTitle);
         const QRect rect(layout.area.center().x() - length / 2, titleTop, length, line);

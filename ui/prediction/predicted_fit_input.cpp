@@ -3,6 +3,7 @@
 #include "calc/numeric_fields.h"
 #include "ui/form/messages.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 #include <cmath>
@@ -14,6 +15,12 @@ using fluorescein::MostRadius;
 using fluorescein::TrialFit;
 
 namespace {
+
+// Why there is no prediction, translated in the predicted fit's context.
+struct PredictionText
+{
+    Q_DECLARE_TR_FUNCTIONS(PredictedFit)
+};
 
 // A text longer than this is cut short in a message.
 constexpr qsizetype LongestShown = 12;
@@ -75,21 +82,24 @@ QString valueText(const LensValue &value, double least, double most)
 QString outOfRange(const QString &what, const LensValue &value, double least, double most)
 {
     const QString mm = QString::fromUtf16(u"\u00a0mm");
-    return what + u' ' + valueText(value, least, most) + mm
-           + QStringLiteral(" is outside the model's range, ") + FormatTwoPlaces(least)
-           + QStringLiteral(" to ") + FormatTwoPlaces(most) + mm + u'.';
+    //: %1 names the value ("The base curve"), %2 is it, %3 to %4 the model's range.
+    return PredictionText::tr("%1 %2 is outside the model's range, %3 to %4.")
+        .arg(what, valueText(value, least, most) + mm, FormatTwoPlaces(least),
+             FormatTwoPlaces(most) + mm);
 }
 
 // "B.C. holds no number: "7.60". Decimals are written with "," here: 7,60."
 QString noNumber(const QString &field, const QString &text)
 {
-    QString sentence = field + QStringLiteral(" holds no number: ") + quoted(text) + u'.';
+    //: %1 is a field's caption without its colon ("B.C."), %2 its text in quotes.
+    QString sentence = PredictionText::tr("%1 holds no number: %2.").arg(field, quoted(text));
     const QString point = QLocale().decimalPoint();
     const QString other = point == u"," ? QStringLiteral(".") : QStringLiteral(",");
     const QString meant = text.trimmed().replace(other, point);
     if (meant != text.trimmed() && ParseNumber(meant))
-        sentence += QStringLiteral(" Decimals are written with \"") + point + u'"'
-                    + QStringLiteral(" here: ") + quoted(meant) + u'.';
+        sentence += u' '
+                    + PredictionText::tr("Decimals are written with \"%1\" here: %2.")
+                          .arg(point, quoted(meant));
     return sentence;
 }
 
@@ -129,28 +139,31 @@ std::variant<TrialFit, QStringList> FitToPredict(const PredictionInput &input)
             problems << outOfRange(what, value, least, most);
     };
     if (!input.flatK.value && !input.steepK.value) {
-        problems << QStringLiteral("The K readings are missing: take them in the keratometry "
-                                   "window.");
+        problems << PredictionText::tr("The K readings are missing: take them in the "
+                                       "keratometry window.");
     } else {
-        const auto reading = [&problems](const LensValue &value, const QString &name) {
+        const auto reading = [&problems](const LensValue &value, const QString &name,
+                                         const QString &missing) {
             if (!value.value)
-                problems << QStringLiteral("The ") + name + QStringLiteral(" is missing.");
+                problems << missing;
             else if (!(*value.value >= LeastRadius && *value.value <= MostRadius))
-                problems << outOfRange(name.front().toUpper() + name.sliced(1), value, LeastRadius,
-                                       MostRadius);
+                problems << outOfRange(name, value, LeastRadius, MostRadius);
         };
-        reading(input.flatK, QStringLiteral("flat K"));
-        reading(input.steepK, QStringLiteral("steep K"));
+        reading(input.flatK, PredictionText::tr("Flat K"),
+                PredictionText::tr("The flat K is missing."));
+        reading(input.steepK, PredictionText::tr("Steep K"),
+                PredictionText::tr("The steep K is missing."));
     }
-    check(input.baseCurve, QStringLiteral("The base curve"), QStringLiteral("B.C."),
-          QStringLiteral("The base curve is missing: type it in B.C."), LeastRadius, MostRadius);
-    check(input.diameter, QStringLiteral("The diameter"), QStringLiteral("Diam"),
-          QStringLiteral("The diameter is missing: type it in Diam."), LeastDiameter,
+    check(input.baseCurve, PredictionText::tr("The base curve"), PredictionText::tr("B.C."),
+          PredictionText::tr("The base curve is missing: type it in B.C."), LeastRadius,
+          MostRadius);
+    check(input.diameter, PredictionText::tr("The diameter"), PredictionText::tr("Diam"),
+          PredictionText::tr("The diameter is missing: type it in Diam."), LeastDiameter,
           MostDiameter);
     if (!input.edgeLiftIndex.value)
-        problems << QStringLiteral("The edge lift grade is missing: choose it in Edge Lift.");
+        problems << PredictionText::tr("The edge lift grade is missing: choose it in Edge Lift.");
     else if (!EdgeLiftName(*input.edgeLiftIndex.value))
-        problems << QStringLiteral("The edge lift grade is off the scale.");
+        problems << PredictionText::tr("The edge lift grade is off the scale.");
     if (!problems.isEmpty())
         return problems;
 

@@ -23,9 +23,9 @@ PredictedPicture::PredictedPicture(QWidget *parent) : QWidget(parent)
     GiveAccessibleRole<PredictedPicture, QAccessible::Graphic>();
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFixedSize(TwipsToPixels(PictureSize).size());
-    setAccessibleName(QStringLiteral("Predicted fluorescein pattern"));
-    setAccessibleDescription(QStringLiteral("Rendered from the model of the tear layer for this "
-                                            "trial lens on this cornea; not a photograph"));
+    setAccessibleName(tr("Predicted fluorescein pattern"));
+    setAccessibleDescription(tr("Rendered from the model of the tear layer for this "
+                                "trial lens on this cornea; not a photograph"));
 }
 
 void PredictedPicture::setCompact(bool compact)

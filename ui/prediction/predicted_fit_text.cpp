@@ -6,6 +6,8 @@
 #include "guide/photograph_meanings.h"
 #include "ui/prediction/predicted_fit_input.h"
 
+#include <QCoreApplication>
+
 using fluorescein::Assumed;
 using fluorescein::CentralPattern;
 using fluorescein::FitPattern;
@@ -18,11 +20,18 @@ using fluorescein::Zone;
 
 namespace {
 
+// The texts of the predicted fit, translated in a context of their own.
+struct PredictedFit
+{
+    Q_DECLARE_TR_FUNCTIONS(PredictedFit)
+};
+
 // "3.00 to 4.20 mm left": a stretch of a meridian on one side of the centre.
 QString sideText(double nearer, double farther, const QString &side)
 {
-    return FormatTwoPlaces(nearer) + QStringLiteral(" to ") + MillimetresText(farther) + u' '
-           + side;
+    //: A stretch of a meridian: "3.00 to 4.20 mm left".
+    return PredictedFit::tr("%1 to %2 %3").arg(FormatTwoPlaces(nearer), MillimetresText(farther),
+                                                side);
 }
 
 // A stretch of a meridian, the negative side named first: "3.00 to 4.20 mm
@@ -30,8 +39,10 @@ QString sideText(double nearer, double farther, const QString &side)
 QString zoneText(Zone zone, const QString &negativeSide, const QString &positiveSide)
 {
     if (zone.from < 0 && zone.to > 0)
-        return QStringLiteral("from ") + MillimetresText(-zone.from) + u' ' + negativeSide
-               + QStringLiteral(" to ") + MillimetresText(zone.to) + u' ' + positiveSide;
+        //: Across the centre: "from 2.53 mm left to 2.53 mm right".
+        return PredictedFit::tr("from %1 %2 to %3 %4")
+            .arg(MillimetresText(-zone.from), negativeSide, MillimetresText(zone.to),
+                 positiveSide);
     if (zone.to <= 0)
         return sideText(-zone.to, -zone.from, negativeSide);
     return sideText(zone.from, zone.to, positiveSide);
@@ -41,13 +52,13 @@ QString zonesText(const std::vector<Zone> &zones, const QString &negativeSide,
                   const QString &positiveSide)
 {
     if (zones.empty())
-        return QStringLiteral("none");
+        return PredictedFit::tr("none");
     // A zone on one side and its mirror image on the other read as one.
     if (zones.size() == 2 && zones[0].to <= 0 && zones[1].from >= 0
         && FormatTwoPlaces(-zones[0].to) == FormatTwoPlaces(zones[1].from)
         && FormatTwoPlaces(-zones[0].from) == FormatTwoPlaces(zones[1].to))
         return sideText(zones[1].from, zones[1].to,
-                        negativeSide + QStringLiteral(" and ") + positiveSide);
+                        PredictedFit::tr("%1 and %2").arg(negativeSide, positiveSide));
     QStringList texts;
     for (const Zone &zone : zones)
         texts << zoneText(zone, negativeSide, positiveSide);
@@ -69,28 +80,27 @@ QString MicrometresText(double value)
 QString LensText(const PredictionInput &input)
 {
     const auto value = [](const LensValue &value, const QString &text) {
-        return value.stored ? text + QStringLiteral(" (stored)") : text;
+        return value.stored ? PredictedFit::tr("%1 (stored)").arg(text) : text;
     };
     const QString name = EdgeLiftName(input.edgeLiftIndex.value.value_or(-1))
                              .value_or(QString())
                              .replace(u' ', QChar::Nbsp);
-    return QStringLiteral("On K ") + FormatTwoPlaces(*input.flatK.value) + QStringLiteral(" and ")
-           + MillimetresText(*input.steepK.value) + QStringLiteral(", the trial lens B.C. ")
-           + value(input.baseCurve, MillimetresText(*input.baseCurve.value))
-           + QStringLiteral(", diameter ")
-           + value(input.diameter, MillimetresText(*input.diameter.value))
-           + QStringLiteral(", edge lift ")
-           + value(input.edgeLiftIndex, name) + u'.';
+    return PredictedFit::tr("On K %1 and %2, the trial lens B.C. %3, diameter %4, edge lift %5.")
+        .arg(FormatTwoPlaces(*input.flatK.value), MillimetresText(*input.steepK.value),
+             value(input.baseCurve, MillimetresText(*input.baseCurve.value)),
+             value(input.diameter, MillimetresText(*input.diameter.value)),
+             value(input.edgeLiftIndex, name));
 }
 
 QString VerdictText(const FitPattern &pattern)
 {
     const FitPhoto photo = ResemblingPhoto(pattern);
-    QString action = QString::fromUtf16(MeaningOf(photo).predictedAction);
+    QString action = Translated("PhotographMeanings", MeaningOf(photo).predictedAction);
     if (action.contains(u"%1"))
         action = action.arg(MillimetresText(BaseCurveStep));
-    return QStringLiteral("Looks like the photograph \"") + OptionText(photo)
-           + QStringLiteral("\": the guide would ") + action + u'.';
+    //: %1 is the caption of a photograph's option, %2 what the guide would do.
+    return PredictedFit::tr("Looks like the photograph \"%1\": the guide would %2.")
+        .arg(OptionText(photo), action);
 }
 
 QString EyeText(const PredictionInput &input)
@@ -103,46 +113,47 @@ QString StoredValuesText(const PredictionInput &input)
 {
     QStringList stored;
     if (input.baseCurve.stored)
-        stored << QStringLiteral("B.C. ") + MillimetresText(*input.baseCurve.value);
+        stored << PredictedFit::tr("B.C. %1").arg(MillimetresText(*input.baseCurve.value));
     if (input.diameter.stored)
-        stored << QStringLiteral("diameter ") + MillimetresText(*input.diameter.value);
+        stored << PredictedFit::tr("diameter %1").arg(MillimetresText(*input.diameter.value));
     if (input.edgeLiftIndex.stored)
-        stored << QStringLiteral("edge lift ")
-                      + EdgeLiftName(*input.edgeLiftIndex.value).value_or(QString());
+        stored << PredictedFit::tr("edge lift %1")
+                      .arg(EdgeLiftName(*input.edgeLiftIndex.value).value_or(QString()));
     if (stored.isEmpty())
         return QString();
     const QString last = stored.takeLast();
-    const QString values = stored.isEmpty()
-                               ? last
-                               : stored.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
-    return QStringLiteral("With the stored ") + values
-           + (input.baseCurve.stored + input.diameter.stored + input.edgeLiftIndex.stored > 1
-                  ? QStringLiteral(", as their fields are empty.")
-                  : QStringLiteral(", as its field is empty."));
+    const QString values =
+        stored.isEmpty() ? last : PredictedFit::tr("%1 and %2").arg(stored.join(u", "), last);
+    return input.baseCurve.stored + input.diameter.stored + input.edgeLiftIndex.stored > 1
+               ? PredictedFit::tr("With the stored %1, as their fields are empty.").arg(values)
+               : PredictedFit::tr("With the stored %1, as its field is empty.").arg(values);
 }
 
 QString IdealLensesText(double firstLens, const std::vector<IdealLens> &lenses)
 {
-    const QString from = QStringLiteral("in the guide's steps from ") + MillimetresText(firstLens);
+    const QString from = MillimetresText(firstLens);
     if (lenses.empty())
-        return QStringLiteral("The model reads no lens ideal on this cornea ") + from + u'.';
+        return PredictedFit::tr("The model reads no lens ideal on this cornea in the guide's "
+                                "steps from %1.")
+            .arg(from);
     QStringList texts;
     for (const IdealLens &lens : lenses) {
         QStringList grades;
         for (const int grade : lens.grades)
             grades << EdgeLiftName(grade).value_or(QString()).replace(u' ', QChar::Nbsp);
-        QString with = QStringLiteral(" centrally, with no grade at the edge");
-        if (!grades.isEmpty()) {
-            const QString last = grades.takeLast();
-            with = QStringLiteral(" with ")
-                   + (grades.isEmpty() ? last
-                                       : grades.join(QStringLiteral(", ")) + QStringLiteral(" or ")
-                                             + last);
+        const QString baseCurve = MillimetresText(lens.baseCurve);
+        if (grades.isEmpty()) {
+            texts << PredictedFit::tr("B.C. %1 centrally, with no grade at the edge").arg(baseCurve);
+            continue;
         }
-        texts << QStringLiteral("B.C. ") + MillimetresText(lens.baseCurve) + with;
+        const QString last = grades.takeLast();
+        const QString which =
+            grades.isEmpty() ? last : PredictedFit::tr("%1 or %2").arg(grades.join(u", "), last);
+        //: %1 is a base curve, %2 the edge lift grades that read ideal with it.
+        texts << PredictedFit::tr("B.C. %1 with %2").arg(baseCurve, which);
     }
-    return QStringLiteral("Ideal on this cornea ") + from + QStringLiteral(": ")
-           + texts.join(QStringLiteral("; ")) + u'.';
+    return PredictedFit::tr("Ideal on this cornea in the guide's steps from %1: %2.")
+        .arg(from, texts.join(u"; "));
 }
 
 QString ExpectedLensesText(const fluorescein::TrialFit &fit)
@@ -173,41 +184,41 @@ QString ExpectedLensesText(const fluorescein::TrialFit &fit)
 QString FiguresText(const FitFigures &figures)
 {
     using fluorescein::SideMean;
-    return QStringLiteral("Central clearance ") + MicrometresText(figures.centre)
-           + QStringLiteral(" (at the lens centre, as it rides). Edge band ")
-           + MillimetresText(SideMean(figures.edgeBand))
-           + QStringLiteral(" at half brightness, left and right, ")
-           + MicrometresText(SideMean(figures.edgeClearance))
-           + QStringLiteral(" under the edge there (") + FormatPlaces(figures.edgeLeast, 0)
-           + QStringLiteral(" to ") + FormatPlaces(figures.edgeMost, 0)
-           + QStringLiteral(" all round). Bearing, where the film is under ")
-           + MicrometresText(VisibleFilm) + QStringLiteral(": horizontal ")
-           + zonesText(figures.horizontalBearing, QStringLiteral("left"), QStringLiteral("right"))
-           + QStringLiteral("; vertical ")
-           + zonesText(figures.verticalBearing, QStringLiteral("above"), QStringLiteral("below"))
-           + u'.';
+    //: %1 central clearance, %2 edge band width, %3 clearance under the edge,
+    //: %4 and %5 its least and most all round, %6 the film under which the lens
+    //: bears, %7 and %8 where it bears along each meridian.
+    return PredictedFit::tr("Central clearance %1 (at the lens centre, as it rides). Edge band %2 "
+                            "at half brightness, left and right, %3 under the edge there (%4 to "
+                            "%5 all round). Bearing, where the film is under %6: horizontal %7; "
+                            "vertical %8.")
+        .arg(MicrometresText(figures.centre), MillimetresText(SideMean(figures.edgeBand)),
+             MicrometresText(SideMean(figures.edgeClearance)),
+             FormatPlaces(figures.edgeLeast, 0), FormatPlaces(figures.edgeMost, 0),
+             MicrometresText(VisibleFilm),
+             zonesText(figures.horizontalBearing, PredictedFit::tr("left"),
+                       PredictedFit::tr("right")),
+             zonesText(figures.verticalBearing, PredictedFit::tr("above"),
+                       PredictedFit::tr("below")));
 }
 
 QString SteepMeridianText(SteepMeridian meridian)
 {
-    return meridian == SteepMeridian::Vertical ? QStringLiteral("vertical (with the rule)")
-                                               : QStringLiteral("horizontal (against the rule)");
+    return meridian == SteepMeridian::Vertical ? PredictedFit::tr("vertical (with the rule)")
+                                               : PredictedFit::tr("horizontal (against the rule)");
 }
 
 QString AssumptionsText()
 {
-    return QStringLiteral("The cornea: the two K readings, the steeper one in the meridian "
-                          "chosen above (readings carry no axis), flattening towards its edge "
-                          "with asphericity Q = ")
-           + FormatTwoPlaces(Assumed.asphericity)
-           + QStringLiteral(". The lens: the Zarnu lens, its back optic zone ")
-           + MillimetresText(Assumed.opticZoneMargin)
-           + QStringLiteral(" smaller than the lens and a conic with the base curve as apical "
-                            "radius, flattening towards its edge with asphericity Q = ")
-           + FormatTwoPlaces(Assumed.lensAsphericity) + QStringLiteral(", riding ")
-           + MillimetresText(Assumed.rideLow) + QStringLiteral(" low and resting on a ")
-           + MicrometresText(Assumed.restFilm)
-           + QStringLiteral(" film; the guide's first trial lens (mean K made ")
-           + MillimetresText(0.20) + QStringLiteral(" steeper) is alignment. Films under ")
-           + MicrometresText(VisibleFilm) + QStringLiteral(" look dark: the lens bears there.");
+    return PredictedFit::tr("The cornea: the two K readings, the steeper one in the meridian "
+                            "chosen above (readings carry no axis), flattening towards its edge "
+                            "with asphericity Q = %1. The lens: the Zarnu lens, its back optic "
+                            "zone %2 smaller than the lens and a conic with the base curve as "
+                            "apical radius, flattening towards its edge with asphericity Q = %3, "
+                            "riding %4 low and resting on a %5 film; the guide's first trial lens "
+                            "(mean K made %6 steeper) is alignment. Films under %7 look dark: the "
+                            "lens bears there.")
+        .arg(FormatTwoPlaces(Assumed.asphericity), MillimetresText(Assumed.opticZoneMargin),
+             FormatTwoPlaces(Assumed.lensAsphericity), MillimetresText(Assumed.rideLow),
+             MicrometresText(Assumed.restFilm), MillimetresText(0.20),
+             MicrometresText(VisibleFilm));
 }

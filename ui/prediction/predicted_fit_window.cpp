@@ -99,7 +99,7 @@ PredictedFitWindow::PredictedFitWindow(const PredictionInput &input,
 {
     GiveAccessibleRole<PredictedFitWindow, QAccessible::Window>();
     setObjectName(QStringLiteral("predictedFit"));
-    setWindowTitle(QStringLiteral("Predicted fit"));
+    setWindowTitle(tr("Predicted fit"));
     setAttribute(Qt::WA_DeleteOnClose);
     // Its size is fixed, so it has no maximise box.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
@@ -125,8 +125,8 @@ PredictedFitWindow::PredictedFitWindow(const PredictionInput &input,
     m_plot->setObjectName(QStringLiteral("plot"));
     m_lens->setObjectName(QStringLiteral("lens"));
     m_figures->setObjectName(QStringLiteral("figures"));
-    m_figures->setAccessibleDescription(QStringLiteral("Predicted figures"));
-    m_problem->setAccessibleDescription(QStringLiteral("Why there is no prediction"));
+    m_figures->setAccessibleDescription(tr("Predicted figures"));
+    m_problem->setAccessibleDescription(tr("Why there is no prediction"));
     // The figures, or the reasons for none, are what a screen reader comes to
     // first: the focus rests on them, and they can be selected and copied.
     // Without a prediction the places of the lens and its figures stay empty.
@@ -153,7 +153,7 @@ PredictedFitWindow::PredictedFitWindow(const PredictionInput &input,
 
     // Once every control is there: the menu serves them all.
     auto *menu = new WindowMenu(this);
-    m_copyFigures = new QAction(QStringLiteral("Copy figures"), this);
+    m_copyFigures = new QAction(tr("Copy figures"), this);
     connect(m_copyFigures, &QAction::triggered, this, [this] {
         QGuiApplication::clipboard()->setText(m_lens->text() + u'\n' + m_figures->text());
     });
@@ -169,8 +169,8 @@ PredictedFitWindow::PredictedFitWindow(const PredictionInput &input,
 // picture (or why there is none), and the film along the meridians.
 QLayout *PredictedFitWindow::pictureColumn()
 {
-    m_pictureHeading = textLabel(QStringLiteral("Model prediction for this trial lens on this "
-                                                "cornea: not a reference photograph"),
+    m_pictureHeading = textLabel(tr("Model prediction for this trial lens on this "
+                                    "cornea: not a reference photograph"),
                                  FontCategory::Bold, this);
     m_pictureOrProblem = new PictureOrProblem;
     m_pictureOrProblem->addWidget(m_picture);
@@ -191,11 +191,11 @@ QLayout *PredictedFitWindow::textColumn()
     grades->setHorizontalSpacing(12);
     grades->setVerticalSpacing(0);
     const QString from = Assumed.edgeLiftFrom == EdgeLiftFrom::ExtendedConic
-                             ? QStringLiteral("the optic zone's conic extended to the edge")
-                             : QStringLiteral("the sphere of the base curve");
-    grades->addWidget(textLabel(QStringLiteral("Axial edge lift of each grade, at the edge, "
-                                               "from ")
-                                    + from + u':',
+                             ? tr("the optic zone's conic extended to the edge")
+                             : tr("the sphere of the base curve");
+    //: %1 is what the lift is counted from, "the sphere of the base curve".
+    grades->addWidget(textLabel(tr("Axial edge lift of each grade, at the edge, from %1:")
+                                    .arg(from),
                                 FontCategory::Default, this),
                       0, 0, 1, 2);
     for (std::size_t i = 0; i < EdgeLiftScale.size(); ++i) {
@@ -209,20 +209,20 @@ QLayout *PredictedFitWindow::textColumn()
 
     auto *assumptions = textLabel(AssumptionsText(), FontCategory::Default, this);
     // Said once: the verdict is the model's, the decision the practitioner's.
-    auto *modelOnly = textLabel(QStringLiteral("A model prediction, never a substitute for the "
-                                               "eye: where the two disagree, you decide on the "
-                                               "eye and the reference photographs."),
+    auto *modelOnly = textLabel(tr("A model prediction, never a substitute for the "
+                                   "eye: where the two disagree, you decide on the "
+                                   "eye and the reference photographs."),
                                 FontCategory::Bold, this);
     for (QLabel *label : {m_lens, m_figures, assumptions, modelOnly})
         m_textColumn.push_back(label);
 
     // In full under their heading; folded in a compact window, as the
     // practitioner last left them.
-    m_assumptionsHeading = textLabel(QStringLiteral("What the model assumes"), FontCategory::Bold,
+    m_assumptionsHeading = textLabel(tr("What the model assumes"), FontCategory::Bold,
                                      this);
     m_assumptionsToggle = new QToolButton(this);
     m_assumptionsToggle->setObjectName(QStringLiteral("modelAssumptions"));
-    m_assumptionsToggle->setText(QStringLiteral("Model assumptions"));
+    m_assumptionsToggle->setText(tr("Model assumptions"));
     m_assumptionsToggle->setFont(FontFor(FontCategory::Bold));
     m_assumptionsToggle->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     m_assumptionsToggle->setAutoRaise(true);
@@ -257,7 +257,7 @@ QLayout *PredictedFitWindow::textColumn()
 // Readings carry no axis: the practitioner says where the steeper one lies.
 QWidget *PredictedFitWindow::meridianChoice()
 {
-    auto *choice = new QGroupBox(QStringLiteral("Steeper meridian"), this);
+    auto *choice = new QGroupBox(tr("Steeper meridian"), this);
     choice->setObjectName(QStringLiteral("steepMeridian"));
     choice->setFlat(true);
     m_textColumn.push_back(choice);
@@ -303,7 +303,7 @@ void PredictedFitWindow::refresh()
         if (prediction)
             expected = ExpectedLensesText(onThisCornea);
         if (!prediction)
-            problems << QStringLiteral("The model cannot place this lens on this cornea.");
+            problems << tr("The model cannot place this lens on this cornea.");
     } else {
         problems = std::get<QStringList>(fit);
     }
@@ -324,7 +324,7 @@ void PredictedFitWindow::refresh()
         m_pictureOrProblem->setCurrentWidget(m_picture);
         setGradeMarked(int(*m_input.edgeLiftIndex.value));
     } else {
-        m_problem->setText(QStringLiteral("No prediction\n\n") + problems.join(u'\n'));
+        m_problem->setText(tr("No prediction") + QLatin1String("\n\n") + problems.join(u'\n'));
         m_lens->setText(QString());
         m_figures->setText(QString());
         m_plot->setProfiles({}, {});
@@ -356,7 +356,7 @@ void PredictedFitWindow::setGradeMarked(std::optional<int> index)
         m_gradeNames[i]->setFont(font);
         m_gradeLifts[i]->setFont(font);
         m_gradeLifts[i]->setText(MillimetresText(Assumed.edgeLift[i])
-                                 + (marked ? QStringLiteral(", this lens") : QString()));
+                                 + (marked ? tr(", this lens") : QString()));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "ui/record/print_job.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QPrintEngine>
 #include <QPrinter>
 #include <QStringList>
@@ -10,6 +11,12 @@
 #include <memory>
 
 namespace {
+
+// The reasons a print fails, said with the rest of what printing says.
+struct PrintReasons
+{
+    Q_DECLARE_TR_FUNCTIONS(RecordPrinting)
+};
 
 // The print dialog keeps the CUPS options it offers (pages per sheet, tray,
 // banners...) under this engine property; it has had this number since Qt 5.
@@ -74,7 +81,7 @@ void addDialogOptions(const QPrinter &printer, Options &options)
 QString lastCupsError()
 {
     QString reason = QString::fromUtf8(cupsLastErrorString());
-    return reason.isEmpty() ? QStringLiteral("The print system gave no reason.") : reason;
+    return reason.isEmpty() ? PrintReasons::tr("The print system gave no reason.") : reason;
 }
 
 struct CloseConnection
@@ -94,7 +101,7 @@ QString SubmitPrintJob(const QPrinter &printer, const QByteArray &pdf)
         httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
                      ConnectMilliseconds, nullptr));
     if (!http)
-        return QStringLiteral("The print server (%1) does not answer.")
+        return PrintReasons::tr("The print server (%1) does not answer.")
             .arg(QString::fromUtf8(cupsServer()));
     httpSetTimeout(http.get(), AnswerSeconds, [](http_t *, void *) { return 0; }, nullptr);
 
@@ -107,7 +114,7 @@ QString SubmitPrintJob(const QPrinter &printer, const QByteArray &pdf)
         // A queue removed since the dialog is answered as a missing file.
         cups_dest_t *dest = cupsGetNamedDest(http.get(), queue.constData(), nullptr);
         if (!dest)
-            return QStringLiteral("The print server has no such printer (%1).").arg(reason);
+            return PrintReasons::tr("The print server has no such printer (%1).").arg(reason);
         cupsFreeDests(1, dest);
         return reason;
     }

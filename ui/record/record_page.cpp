@@ -15,6 +15,7 @@
 #include "ui/record/record_printer.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPaintEngine>
@@ -36,6 +37,12 @@
 #include <cerrno>
 
 namespace {
+
+// The page's texts, translated in a context of their own.
+struct RecordPage
+{
+    Q_DECLARE_TR_FUNCTIONS(RecordPage)
+};
 
 constexpr double MarginMm = 18;
 constexpr double BoxHeightMm = 44;
@@ -109,7 +116,7 @@ private:
 
     double heading(const PrintedRecord &record, double top)
     {
-        const double titleBottom = textBlock(QStringLiteral("Record of a lens fitting"),
+        const double titleBottom = textBlock(RecordPage::tr("Record of a lens fitting"),
                                              pageFont(17, true), top, m_area.left(),
                                              m_area.width() * 0.6);
         const double sourceBottom =
@@ -133,7 +140,7 @@ private:
     double patientLine(double top)
     {
         const double baseline = top + mm(6);
-        writingLine(QStringLiteral("Patient's name"), baseline, m_area.left(), m_area.right());
+        writingLine(RecordPage::tr("Patient's name"), baseline, m_area.left(), m_area.right());
         return baseline + mm(2);
     }
 
@@ -142,7 +149,7 @@ private:
     // are left out.
     void steps(const QList<PrintedRecord::Fitting> &fittings, double top, double bottom)
     {
-        const double captionBottom = textBlock(QStringLiteral("Fitting"), pageFont(11, true), top,
+        const double captionBottom = textBlock(RecordPage::tr("Fitting"), pageFont(11, true), top,
                                                m_area.left(), m_area.width());
         struct Line
         {
@@ -186,8 +193,9 @@ private:
             if (y + gap + height + note > bottom) {
                 const auto left = std::count_if(lines.cbegin() + i, lines.cend(),
                                                  [](const Line &line) { return !line.heading; });
-                textBlock(QStringLiteral("\u2026 %1 more steps, left out here; copy the record to "
-                                         "keep all of them.")
+                textBlock(QCoreApplication::translate("RecordPage",
+                                                      "\u2026 %1 more steps, left out here; copy "
+                                                      "the record to keep all of them.")
                               .arg(left),
                           pageFont(points), y, m_area.left() + indent, width);
                 return;
@@ -202,11 +210,11 @@ private:
         m_painter.setBrush(Qt::NoBrush);
         m_painter.drawRect(box);
         const double left = box.left() + mm(6);
-        double y = textBlock(QStringLiteral("Lens to order"), pageFont(12, true), box.top() + mm(4),
+        double y = textBlock(RecordPage::tr("Lens to order"), pageFont(12, true), box.top() + mm(4),
                              left, box.width() - mm(12));
         eyeToTick(box.top() + mm(4), box.right() - mm(6));
         if (parameters.isEmpty()) {
-            textBlock(QStringLiteral("No lens has been ordered in this fitting."), pageFont(11),
+            textBlock(RecordPage::tr("No lens has been ordered in this fitting."), pageFont(11),
                       y + mm(3), left, box.width() - mm(12));
             return;
         }
@@ -233,8 +241,8 @@ private:
         const QFontMetricsF metrics(font, m_painter.device());
         const double side = mm(4);
         const double baseline = top + metrics.ascent();
-        const QString caption = QStringLiteral("Eye:");
-        const QStringList eyes = {QStringLiteral("R (OD)"), QStringLiteral("L (OS)")};
+        const QString caption = RecordPage::tr("Eye:");
+        const QStringList eyes = {RecordPage::tr("R (OD)"), RecordPage::tr("L (OS)")};
         double width = metrics.horizontalAdvance(caption);
         for (const QString &eye : eyes)
             width += mm(5) + side + mm(1.5) + metrics.horizontalAdvance(eye);
@@ -260,7 +268,7 @@ private:
         m_painter.setBrush(Qt::NoBrush);
         m_painter.drawRect(box);
         const double left = box.left() + mm(6);
-        const double y = textBlock(QStringLiteral("Lens to order"), pageFont(12, true),
+        const double y = textBlock(RecordPage::tr("Lens to order"), pageFont(12, true),
                                    box.top() + mm(4), left, box.width() - mm(12));
         const QFont nameFont = pageFont(10);
         const QFont eyeFont = pageFont(11, true);
@@ -289,7 +297,7 @@ private:
             if (order.lens.isEmpty()) {
                 m_painter.setFont(pageFont(11));
                 m_painter.drawText(QPointF(column(0), baseline),
-                                   QStringLiteral("No lens has been ordered in this fitting."));
+                                   RecordPage::tr("No lens has been ordered in this fitting."));
                 continue;
             }
             m_painter.setFont(valueFont);
@@ -300,15 +308,17 @@ private:
 
     void signatureLine(double baseline)
     {
-        writingLine(QStringLiteral("Practitioner's signature"), baseline, m_area.left(),
+        writingLine(RecordPage::tr("Practitioner's signature"), baseline, m_area.left(),
                     m_area.left() + m_area.width() * 0.75);
     }
 
     void footer(const QString &program)
     {
         m_painter.setPen(Qt::darkGray);
-        textBlock(QStringLiteral("Printed by ") + program
-                      + QStringLiteral(", which keeps no copy of this record."),
+        //: %1 is the program's name and version.
+        textBlock(QCoreApplication::translate("RecordPage",
+                                              "Printed by %1, which keeps no copy of this record.")
+                      .arg(program),
                   pageFont(7.5), m_area.bottom() - mm(3.5), m_area.left(), m_area.width());
         m_painter.setPen(Qt::black);
     }
@@ -351,10 +361,10 @@ QString refusedKind(const QString &path)
     if (::stat(QFile::encodeName(path).constData(), &status) != 0)
         return QString();
     if (S_ISFIFO(status.st_mode))
-        return QStringLiteral("This is a named pipe, not a file: a print to it would wait for "
+        return RecordPage::tr("This is a named pipe, not a file: a print to it would wait for "
                               "a reader. Choose a file.");
     if (S_ISSOCK(status.st_mode))
-        return QStringLiteral("This is a socket, not a file. Choose a file.");
+        return RecordPage::tr("This is a socket, not a file. Choose a file.");
     return QString();
 }
 
@@ -371,7 +381,7 @@ QString writeToDevice(const QString &path, const QByteArray &bytes)
     QString reason;
     struct stat status;
     if (::fstat(handle, &status) != 0 || S_ISFIFO(status.st_mode) || S_ISSOCK(status.st_mode))
-        reason = QStringLiteral("This is not a file or a device. Choose a file.");
+        reason = RecordPage::tr("This is not a file or a device. Choose a file.");
     for (qsizetype written = 0; reason.isEmpty() && written < bytes.size();) {
         const ssize_t more =
             ::write(handle, bytes.constData() + written, size_t(bytes.size() - written));
@@ -381,7 +391,7 @@ QString writeToDevice(const QString &path, const QByteArray &bytes)
             pollfd ready{handle, POLLOUT, 0};
             const int answer = ::poll(&ready, 1, DeviceWaitMilliseconds);
             if (answer == 0)
-                reason = QStringLiteral("The device took nothing for %1 seconds.")
+                reason = RecordPage::tr("The device took nothing for %1 seconds.")
                              .arg(DeviceWaitMilliseconds / 1000);
             else if (answer < 0 && errno != EINTR)
                 reason = qt_error_string(errno);
@@ -481,17 +491,17 @@ PrintOutcome printOnPrinter(QPrinter &printer, const PrintedRecord &record)
     const QString name = printer.printerName();
     const QPrinterInfo info = QPrinterInfo::printerInfo(name);
     if (info.isNull())
-        return {PrintOutcome::Failed, name, QStringLiteral("The printer no longer exists.")};
+        return {PrintOutcome::Failed, name, RecordPage::tr("The printer no longer exists.")};
     if (info.state() == QPrinter::Error)
-        return {PrintOutcome::Failed, name, QStringLiteral("The printer reports an error.")};
+        return {PrintOutcome::Failed, name, RecordPage::tr("The printer reports an error.")};
     QPainter painter;
     if (!painter.begin(&printer))
-        return {PrintOutcome::Failed, name, QStringLiteral("The printer could not be opened.")};
+        return {PrintOutcome::Failed, name, RecordPage::tr("The printer could not be opened.")};
     paintRecord(painter, printer.pageLayout(), printer.resolution(), record);
     if (!painter.end() || printer.printerState() == QPrinter::Error
         || printer.printerState() == QPrinter::Aborted)
         return {PrintOutcome::Failed, name,
-                QStringLiteral("The print system reported an error.")};
+                RecordPage::tr("The print system reported an error.")};
     return {PrintOutcome::Printed, name, QString()};
 }
 #endif

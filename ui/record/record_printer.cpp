@@ -16,6 +16,12 @@
 
 namespace {
 
+// What printing says, translated in a context of its own.
+struct RecordPrinting
+{
+    Q_DECLARE_TR_FUNCTIONS(RecordPrinting)
+};
+
 QString printedAt(const QDateTime &now)
 {
     const QLocale locale;
@@ -52,7 +58,7 @@ void offerCopy(QWidget *window, const QString &text, const PatientRecords &recor
     box.setObjectName(QStringLiteral("printFailed"));
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
-    QPushButton *copy = box.addButton(QStringLiteral("&Copy Record"), QMessageBox::AcceptRole);
+    QPushButton *copy = box.addButton(RecordPrinting::tr("&Copy Record"), QMessageBox::AcceptRole);
     box.setDefaultButton(copy);
     box.exec();
     if (box.clickedButton() == copy)
@@ -82,16 +88,17 @@ PrintedRecord printed(const PatientRecords &records)
 
 void PrintFittingRecord(QWidget *window, const PatientRecords &records)
 {
-    const QString meanwhile = QStringLiteral(
-        "The record of this fitting is still here: copy it, and paste it into the patient's "
-        "record or an e-mail.");
+    const QString meanwhile =
+        RecordPrinting::tr("The record of this fitting is still here: copy it, and paste it "
+                           "into the patient's record or an e-mail.");
     QString reason;
     RecordPrinter *printer = loadPrinter(reason);
     if (!printer) {
         offerCopy(window,
-                  QStringLiteral("Printing is not installed correctly. Installing %1 again "
-                                 "mends it.\n\n")
-                          .arg(ApplicationTitle)
+                  RecordPrinting::tr("Printing is not installed correctly. Installing %1 "
+                                     "again mends it.")
+                              .arg(ApplicationTitle)
+                      + QLatin1String("\n\n")
                       + meanwhile + QStringLiteral("\n\n(") + reason + u')',
                   records);
         return;
@@ -99,8 +106,10 @@ void PrintFittingRecord(QWidget *window, const PatientRecords &records)
     const PrintOutcome outcome = printer->print(window, printed(records));
     if (outcome.result == PrintOutcome::Failed)
         offerCopy(window,
-                  QStringLiteral("The fitting record was not printed to %1:\n%2\n\n")
+                  //: %1 is the file or printer, %2 the system's reason.
+                  RecordPrinting::tr("The fitting record was not printed to %1:\n%2")
                           .arg(IsolatedText(outcome.destination), outcome.reason)
+                      + QLatin1String("\n\n")
                       + meanwhile,
                   records);
 }

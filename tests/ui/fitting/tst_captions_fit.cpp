@@ -3,7 +3,9 @@
 // rectangles are fixed (twips from the layout tables), so a wider face or a
 // screen scale that rounds text wider cuts words off instead of rearranging.
 // The same executable runs at 100 % and, through QT_SCALE_FACTOR=2, at 200 %,
-// where the photographs must also be drawn at the screen's own density.
+// where the photographs must also be drawn at the screen's own density; and in
+// every language of the program, named by ZARNU_TEST_LANGUAGE, since a
+// translation is fitted to the same rectangles.
 
 #include "fluorescein/predicted_fit.h"
 #include "pictures/fit_picture.h"
@@ -20,6 +22,7 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
+#include <QTranslator>
 
 #include <algorithm>
 #include <functional>
@@ -231,6 +234,14 @@ void tst_CaptionsFit::initTestCase()
     // A run meant for a dense screen that silently ran at 100 % would prove nothing.
     const QByteArray scale = qgetenv("QT_SCALE_FACTOR");
     QCOMPARE(qApp->devicePixelRatio(), scale.isEmpty() ? 1.0 : scale.toDouble());
+    const QString language = qEnvironmentVariable("ZARNU_TEST_LANGUAGE");
+    if (!language.isEmpty()) {
+        // Loaded as such rather than from the system's languages, which
+        // Windows takes from its settings only.
+        auto *translator = new QTranslator(qApp);
+        QVERIFY(translator->load(QStringLiteral(":/i18n/zarnu-fitting-guide_") + language));
+        QVERIFY(QCoreApplication::installTranslator(translator));
+    }
 }
 
 void tst_CaptionsFit::init()
@@ -282,7 +293,7 @@ void tst_CaptionsFit::centralFitWindow()
     click(controlOf<QPushButton>("frmCentral", "cmdNo"));
     QVERIFY2(script.finished(), qPrintable(script.failure()));
     QCOMPARE(controlOf<QLabel>("frmCentral", "lbl(0)")->text(),
-             QStringLiteral("Enter the new trial lens parameters"));
+             QCoreApplication::translate("frmCentral", "Enter the new trial lens parameters"));
     misfits.collect(window);
     QVERIFY2(misfits.none(), misfits.report());
 }

@@ -1,0 +1,289 @@
+// The program in German and in French: a whole fitting walked once in English
+// and once in the language, every text a practitioner meets on the way (the
+// windows' captions and titles, the fields' descriptions, the context menu, the
+// messages, the predicted fit, the lens to order, the copied record, About)
+// compared control by control. A text the
+// same in both is left untranslated, unless it holds nothing to translate.
+
+#include "calc/fitting_state.h"
+#include "packaging/version.h"
+#include "tests/test_support.h"
+#include "tests/ui/gui_support.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QTranslator>
+
+#include <map>
+
+class tst_Languages : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    void wholeFittingTranslated_data();
+    void wholeFittingTranslated();
+    void numbersFollowTheNumericLocale();
+};
+
+namespace {
+
+// Every text met, by where it was met: "frmPrinc/lbl(1)", "box 2/text".
+using Texts = std::map<QString, QString>;
+
+void readWindow(QWidget *window, Texts &texts)
+{
+    const QString name = window->objectName();
+    texts[name + QLatin1String("/title")] = window->windowTitle();
+    // By name, and by place among the children for those without one.
+    const QList<QWidget *> children = window->findChildren<QWidget *>();
+    for (qsizetype i = 0; i < children.size(); ++i) {
+        QWidget *child = children[i];
+        const QString where = name + u'/'
+                              + (child->objectName().isEmpty() ? QString::number(i)
+                                                               : child->objectName());
+        if (auto *label = qobject_cast<QLabel *>(child))
+            texts[where] = label->text();
+        else if (auto *button = qobject_cast<QAbstractButton *>(child))
+            texts[where] = button->text();
+        if (!child->accessibleDescription().isEmpty())
+            texts[where + QLatin1String("/description")] = child->accessibleDescription();
+    }
+    for (QAction *action : window->actions())
+        texts[name + QLatin1String("/menu/") + action->shortcut().toString()] = action->text();
+}
+
+// Answers the message box that `act` opens, and keeps what it said.
+void readBox(const QString &where, Texts &texts, const std::function<void()> &act)
+{
+    BoxSeen box;
+    ModalScript script;
+    script.box(&box).start();
+    act();
+    QVERIFY2(script.finished(), qPrintable(where + u' ' + script.failure()));
+    texts[where + QLatin1String("/title")] = box.title;
+    texts[where + QLatin1String("/text")] = box.text;
+}
+
+// The power adjustment window, which waits modally over the others: a
+// refusal, the lens to order, the copied record and About.
+void finishFitting(QWidget *final, Texts &texts)
+{
+    typeInto(final->findChild<QLineEdit *>(QStringLiteral("txtOR")), QString());
+    readBox(QStringLiteral("empty over-refraction"), texts, [final] {
+        click(final->findChild<QPushButton *>(QStringLiteral("cmdOK")));
+    });
+    typeInto(final->findChild<QLineEdit *>(QStringLiteral("txtOR")), QStringLiteral("0.50"));
+    click(final->findChild<QPushButton *>(QStringLiteral("cmdOK")));
+    readWindow(final, texts);
+
+    // The record as it is pasted into a patient's file, line by line.
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    clipboard->clear();
+    for (QAction *action : final->actions()) {
+        if (action->shortcut() == QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C))
+            action->trigger();
+    }
+    const QStringList record = clipboard->text().split(u'\n', Qt::SkipEmptyParts);
+    QVERIFY(record.size() >= 8);
+    for (qsizetype i = 0; i < record.size(); ++i)
+        texts[QStringLiteral("record/%1").arg(i)] = record[i];
+
+    readBox(QStringLiteral("about"), texts, [final] {
+        for (QAction *action : final->actions()) {
+            if (action->shortcut() == QKeySequence(Qt::Key_F1))
+                action->trigger();
+        }
+    });
+}
+
+// A fitting from the K readings to the lens to order, with a refusal in each
+// window that checks, a No and a Yes, and the About box at the end.
+void walk(Program &program, Texts &texts)
+{
+    program.flow.start();
+    QWidget *princ = openWindow("frmPrinc");
+    QVERIFY(princ);
+    readBox(QStringLiteral("empty K"), texts,
+            [] { click(controlOf<QPushButton>("frmPrinc", "cmdOK")); });
+    typeInto(controlOf<QLineEdit>("frmPrinc", "txtBC(0)"), QStringLiteral("7.80"));
+    typeInto(controlOf<QLineEdit>("frmPrinc", "txtBC(1)"), QStringLiteral("7.60"));
+    click(controlOf<QPushButton>("frmPrinc", "cmdOK"));
+    readWindow(princ, texts);
+    click(controlOf<QPushButton>("frmPrinc", "cmdNext"));
+    QVERIFY(QTest::qWaitFor([] { return openWindow("frmCentral") != nullptr; }));
+
+    QWidget *central = openWindow("frmCentral");
+    readBox(QStringLiteral("empty power"), texts,
+            [] { click(controlOf<QPushButton>("frmCentral", "cmdNext")); });
+    const auto enterTrialLens = [] {
+        typeInto(controlOf<QLineEdit>("frmCentral", "txtPow"), QStringLiteral("-3.00"));
+        typeInto(controlOf<QLineEdit>("frmCentral", "txtDiam"), QStringLiteral("9.60"));
+        chooseItem(controlOf<QComboBox>("frmCentral", "cboEdge"), QStringLiteral("Standard"));
+        click(controlOf<QPushButton>("frmCentral", "cmdNext"));
+    };
+    enterTrialLens();
+    readWindow(central, texts);
+
+    // The predicted fit beside it, once its figures show.
+    for (QAction *action : central->actions()) {
+        if (action->shortcut() == QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F))
+            action->trigger();
+    }
+    QTRY_VERIFY(openWindow("predictedFit"));
+    QTRY_VERIFY(!controlOf<QLabel>("predictedFit", "figures")->text().isEmpty());
+    readWindow(openWindow("predictedFit"), texts);
+
+    BoxSeen steeper;
+    ModalScript no;
+    no.window("frmChoose", [&texts](QWidget *choose) {
+          readWindow(choose, texts);
+          click(choose->findChild<QAbstractButton *>(QStringLiteral("opt(0)")));
+          click(choose->findChild<QPushButton *>(QStringLiteral("cmdOK")));
+      }).box(&steeper).start();
+    click(controlOf<QPushButton>("frmCentral", "cmdNo"));
+    QVERIFY2(no.finished(), qPrintable(no.failure()));
+    texts[QStringLiteral("steeper/text")] = steeper.text;
+    readWindow(central, texts);
+
+    enterTrialLens();
+    BoxSeen tighter;
+    ModalScript yes;
+    yes.window("frmChoose2", [&texts](QWidget *choose2) {
+           readWindow(choose2, texts);
+           click(choose2->findChild<QAbstractButton *>(QStringLiteral("opt(0)")));
+           click(choose2->findChild<QPushButton *>(QStringLiteral("cmdOK")));
+       })
+        .box(&tighter)
+        .window("frmFinal", [&texts](QWidget *final) {
+            finishFitting(final, texts);
+            final->close();
+        })
+        .start();
+    click(controlOf<QPushButton>("frmCentral", "cmdY"));
+    QVERIFY2(yes.finished(), qPrintable(yes.failure()));
+    texts[QStringLiteral("edge lift/title")] = tighter.title;
+    texts[QStringLiteral("edge lift/text")] = tighter.text;
+}
+
+// Nothing to translate: numbers, units, signs, the program's name, the edge
+// lift grades (the lens's designations, ordered by them in every language),
+// and "OK", which German and French write as English does.
+bool nothingToTranslate(QString text)
+{
+    text.remove(QLatin1String(ApplicationName));
+    for (const char16_t *grade : EdgeLiftScale)
+        text.remove(QString::fromUtf16(grade));
+    // Unicode's spaces too: units follow their numbers after a no-break space.
+    constexpr auto Unicode = QRegularExpression::UseUnicodePropertiesOption;
+    text.remove(QRegularExpression(QStringLiteral("\\b(mm|D|OK|Ok|Qt|Version)\\b"), Unicode));
+    text.remove(QRegularExpression(QStringLiteral("[-+0-9.,:()&>\\s]"), Unicode));
+    return text.isEmpty();
+}
+
+} // namespace
+
+void tst_Languages::initTestCase()
+{
+    QApplication::setQuitOnLastWindowClosed(false);
+    quietOffscreenLimits();
+}
+
+void tst_Languages::cleanup()
+{
+    QVERIFY(closeAllWindows());
+}
+
+void tst_Languages::wholeFittingTranslated_data()
+{
+    QTest::addColumn<QString>("language");
+    // A word of each that only a translation has, so that a walk that never
+    // reached the translation fails as well.
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("German") << QStringLiteral("de") << QStringLiteral("Basiskurve");
+    QTest::newRow("French") << QStringLiteral("fr") << QStringLiteral("rayon de base");
+}
+
+void tst_Languages::wholeFittingTranslated()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, expected);
+    const ScopedLocale locale(QStringLiteral("en_US"));
+
+    Texts english;
+    {
+        Program program;
+        walk(program, english);
+        QVERIFY(closeAllWindows());
+    }
+    if (QTest::currentTestFailed())
+        return;
+
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(":/i18n/zarnu-fitting-guide_") + language));
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    Texts translated;
+    {
+        Program program;
+        walk(program, translated);
+        QVERIFY(closeAllWindows());
+    }
+    QCoreApplication::removeTranslator(&translator);
+    if (QTest::currentTestFailed())
+        return;
+
+    QStringList untranslated;
+    bool expectedSeen = false;
+    for (const auto &[where, text] : english) {
+        QVERIFY2(translated.count(where), qPrintable(where + QLatin1String(" not met")));
+        const QString &shown = translated.at(where);
+        if (shown == text && !nothingToTranslate(text))
+            untranslated << where + QLatin1String(": ") + text;
+        expectedSeen = expectedSeen || shown.contains(expected, Qt::CaseInsensitive);
+    }
+    QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join(u'\n')));
+    QVERIFY(expectedSeen);
+    // The lens to order in the practitioner's words and with the same numbers.
+    QCOMPARE(translated.at(QStringLiteral("frmFinal/lbl(6)")).right(5),
+             english.at(QStringLiteral("frmFinal/lbl(6)")).right(5));
+}
+
+// The words follow the language, the numbers the numeric locale: German
+// words with a point, and with a comma.
+void tst_Languages::numbersFollowTheNumericLocale()
+{
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(":/i18n/zarnu-fitting-guide_de")));
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    struct Case
+    {
+        const char *locale;
+        const char *steepK;
+        const char *flatK; // 43 D converted
+        const char *proposal;
+    };
+    for (const Case &c : {Case{"en_US", "7.6", "7.85", "7.50"}, Case{"de_DE", "7,6", "7,85", "7,50"}}) {
+        const ScopedLocale numbers{QLatin1String(c.locale)};
+        Program program;
+        program.flow.start();
+        typeInto(controlOf<QLineEdit>("frmPrinc", "txtBC(0)"), QStringLiteral("43"));
+        typeInto(controlOf<QLineEdit>("frmPrinc", "txtBC(1)"), QLatin1String(c.steepK));
+        click(controlOf<QPushButton>("frmPrinc", "cmdOK"));
+        QCOMPARE(controlOf<QLabel>("frmPrinc", "lblTry")->text(),
+                 QStringLiteral("Basiskurve 1. Messlinse:"));
+        QCOMPARE(controlOf<QLineEdit>("frmPrinc", "txtBC(0)")->text(), QLatin1String(c.flatK));
+        QCOMPARE(controlOf<QLineEdit>("frmPrinc", "txtRes")->text(), QLatin1String(c.proposal));
+        QVERIFY(closeAllWindows());
+    }
+    QCoreApplication::removeTranslator(&translator);
+}
+
+QTEST_MAIN(tst_Languages)
+#include "tst_languages.moc"
