@@ -629,6 +629,8 @@ void tst_RecordMenu::predictedFitWindowHasTheMenu()
     QCOMPARE(clipboardText(), lens + u'\n' + figures->text());
     QVERIFY(clipboardText().contains(QStringLiteral("Looks like the photograph \"")));
 
+    // The window's shortcuts answer once it is active again after the menu.
+    QVERIFY(activated(predicted));
     QTest::keyClick(figures, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(clipboardText(), PatientRecordsText(m_program->session.patient()));
 
