@@ -749,6 +749,11 @@ Nichts kann sie zurückholen: Kopieren oder drucken Sie sie zuerst, wenn Sie sie
         <source>The print system reported an error.</source>
         <translation>Das Drucksystem hat einen Fehler gemeldet.</translation>
     </message>
+    <message>
+        <source>Fitting record</source>
+        <extracomment>The print job&apos;s name in the print queue, and the PDF&apos;s title.</extracomment>
+        <translation>Anpassprotokoll</translation>
+    </message>
 </context>
 <context>
     <name>RecordPrinting</name>

@@ -749,6 +749,11 @@ Rien ne pourra les rendre : copiez-les ou imprimez-les d&apos;abord si vous en a
         <source>The print system reported an error.</source>
         <translation>Le système d&apos;impression a signalé une erreur.</translation>
     </message>
+    <message>
+        <source>Fitting record</source>
+        <extracomment>The print job&apos;s name in the print queue, and the PDF&apos;s title.</extracomment>
+        <translation>Compte rendu d&apos;adaptation</translation>
+    </message>
 </context>
 <context>
     <name>RecordPrinting</name>

@@ -518,7 +518,8 @@ public:
     PrintOutcome print(QWidget *window, const PrintedRecord &record) override
     {
         QPrinter printer(QPrinter::HighResolution);
-        printer.setDocName(QStringLiteral("Fitting record"));
+        //: The print job's name in the print queue, and the PDF's title.
+        printer.setDocName(RecordPage::tr("Fitting record"));
         printer.setFullPage(true);
         QPrintPreviewDialog preview(&printer, window);
         preview.setObjectName(QStringLiteral("printPreview"));

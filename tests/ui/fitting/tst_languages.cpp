@@ -2,20 +2,19 @@
 // and once in the language, every text a practitioner meets on the way (the
 // windows' captions and titles, the fields' descriptions, the context menu, the
 // messages, the predicted fit, the lens to order, the copied record, About)
-// compared control by control. A text the
-// same in both is left untranslated, unless it holds nothing to translate.
+// compared control by control. A text the same in both is left untranslated,
+// unless it holds nothing to translate. tst_record_menu, which prints, compares
+// the printed page.
 
-#include "calc/fitting_state.h"
-#include "packaging/version.h"
 #include "tests/test_support.h"
 #include "tests/ui/gui_support.h"
+#include "tests/ui/untranslated.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QRegularExpression>
 #include <QTranslator>
 
 #include <map>
@@ -173,21 +172,6 @@ void walk(Program &program, Texts &texts)
     texts[QStringLiteral("edge lift/text")] = tighter.text;
 }
 
-// Nothing to translate: numbers, units, signs, the program's name, the edge
-// lift grades (the lens's designations, ordered by them in every language),
-// and "OK", which German and French write as English does.
-bool nothingToTranslate(QString text)
-{
-    text.remove(QLatin1String(ApplicationName));
-    for (const char16_t *grade : EdgeLiftScale)
-        text.remove(QString::fromUtf16(grade));
-    // Unicode's spaces too: units follow their numbers after a no-break space.
-    constexpr auto Unicode = QRegularExpression::UseUnicodePropertiesOption;
-    text.remove(QRegularExpression(QStringLiteral("\\b(mm|D|OK|Ok|Qt|Version)\\b"), Unicode));
-    text.remove(QRegularExpression(QStringLiteral("[-+0-9.,:()&>\\s]"), Unicode));
-    return text.isEmpty();
-}
-
 } // namespace
 
 void tst_Languages::initTestCase()
@@ -244,7 +228,7 @@ void tst_Languages::wholeFittingTranslated()
     for (const auto &[where, text] : english) {
         QVERIFY2(translated.count(where), qPrintable(where + QLatin1String(" not met")));
         const QString &shown = translated.at(where);
-        if (shown == text && !nothingToTranslate(text))
+        if (shown == text && !NothingToTranslate(text))
             untranslated << where + QLatin1String(": ") + text;
         expectedSeen = expectedSeen || shown.contains(expected, Qt::CaseInsensitive);
     }

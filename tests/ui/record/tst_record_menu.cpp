@@ -9,6 +9,7 @@
 #include "tests/test_support.h"
 #include "tests/ui/gui_support.h"
 #include "tests/ui/record/print_server.h"
+#include "tests/ui/untranslated.h"
 #include "tests/whole_fitting_record.h"
 #include "ui/form/accessibility.h"
 #include "ui/form/form.h"
@@ -20,6 +21,7 @@
 #include <QMenu>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTranslator>
 
 #include <atomic>
 #include <optional>
@@ -59,6 +61,8 @@ private slots:
     void orderCanBeSelectedWithoutATabStop();
     void printingMendedWhileTheProgramRuns();
     void printsOnePageThroughTheDialogs();
+    void printedPageInTheLanguage_data();
+    void printedPageInTheLanguage();
     void bothEyesOnOnePage();
     void predictedFitWindowPrints();
     void printThatFails_data();
@@ -78,6 +82,9 @@ private:
     // it ends back in the keratometry window. `inFinal` runs in the power
     // adjustment window after the second OK.
     void fitWholeFitting(const QString &point, const std::function<void(QWidget *)> &inFinal);
+
+    // The whole fitting printed to a PDF: its title and its text, line by line.
+    QStringList printedWholeFitting();
 
     // Where this test's program finds the print plugin: a folder of its own,
     // so that a test can take the plugin away and put it back.
@@ -1067,6 +1074,61 @@ void tst_RecordMenu::printsOnePageThroughTheDialogs()
     }
     const QString missing = missingFromPrintedPage(pdf);
     QVERIFY2(missing.isEmpty(), qPrintable(missing));
+}
+
+QStringList tst_RecordMenu::printedWholeFitting()
+{
+    installPrintPlugin();
+    fitWholeFitting(QStringLiteral("."), [](QWidget *) {});
+    QTemporaryDir folder;
+    if (QTest::currentTestFailed() || !folder.isValid())
+        return {};
+    const QString pdf = folder.filePath(QStringLiteral("record.pdf"));
+    ModalScript print;
+    printToFile(print, pdf).start();
+    QTest::keyClick(activated(openWindow("frmPrinc")), Qt::Key_P, Qt::ControlModifier);
+    if (!print.finished())
+        return {};
+    const QString title =
+        poppler(QStringLiteral("pdfinfo"), {pdf}).split(u'\n').filter(QRegularExpression(
+            QStringLiteral("^Title:"))).value(0);
+    const QString page =
+        poppler(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), pdf, QStringLiteral("-")});
+    return QStringList{title} + page.split(u'\n', Qt::SkipEmptyParts);
+}
+
+// The page in the practitioner's language, its PDF title too: no line of the
+// English page comes back unchanged, unless it holds nothing to translate.
+// The date and time of printing follow the locale, as numbers do.
+void tst_RecordMenu::printedPageInTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("German") << QStringLiteral("de");
+    QTest::newRow("French") << QStringLiteral("fr");
+}
+
+void tst_RecordMenu::printedPageInTheLanguage()
+{
+    QFETCH(QString, language);
+    const QStringList english = printedWholeFitting();
+    QVERIFY(english.size() > 20);
+    QVERIFY(closeAllWindows());
+
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(":/i18n/zarnu-fitting-guide_") + language));
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    m_program.emplace();
+    const QStringList translated = printedWholeFitting();
+    QCoreApplication::removeTranslator(&translator);
+    QVERIFY(translated.size() > 20);
+
+    const QString date = QLocale().toString(QDate::currentDate(), QLocale::LongFormat);
+    QStringList untranslated;
+    for (const QString &line : english) {
+        if (translated.contains(line) && !line.startsWith(date) && !NothingToTranslate(line))
+            untranslated << line;
+    }
+    QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join(u'\n')));
 }
 
 // The right eye fitted, then the left: the copy heads each record by its eye
