@@ -84,7 +84,8 @@ private:
     void fitWholeFitting(const QString &point, const std::function<void(QWidget *)> &inFinal);
 
     // The whole fitting printed to a PDF: its title and its text, line by line.
-    QStringList printedWholeFitting();
+    // A copy of the PDF is kept as `keepAs`, when given.
+    QStringList printedWholeFitting(const QString &keepAs = QString());
 
     // Where this test's program finds the print plugin: a folder of its own,
     // so that a test can take the plugin away and put it back.
@@ -1076,7 +1077,7 @@ void tst_RecordMenu::printsOnePageThroughTheDialogs()
     QVERIFY2(missing.isEmpty(), qPrintable(missing));
 }
 
-QStringList tst_RecordMenu::printedWholeFitting()
+QStringList tst_RecordMenu::printedWholeFitting(const QString &keepAs)
 {
     installPrintPlugin();
     fitWholeFitting(QStringLiteral("."), [](QWidget *) {});
@@ -1089,6 +1090,11 @@ QStringList tst_RecordMenu::printedWholeFitting()
     QTest::keyClick(activated(openWindow("frmPrinc")), Qt::Key_P, Qt::ControlModifier);
     if (!print.finished())
         return {};
+    if (!keepAs.isEmpty()) {
+        QFile::remove(keepAs);
+        if (!QFile::copy(pdf, keepAs))
+            QTest::qFail("the PDF could not be kept", __FILE__, __LINE__);
+    }
     const QString title =
         poppler(QStringLiteral("pdfinfo"), {pdf}).split(u'\n').filter(QRegularExpression(
             QStringLiteral("^Title:"))).value(0);
@@ -1118,7 +1124,9 @@ void tst_RecordMenu::printedPageInTheLanguage()
     QVERIFY(translator.load(QStringLiteral(":/i18n/zarnu-fitting-guide_") + language));
     QVERIFY(QCoreApplication::installTranslator(&translator));
     m_program.emplace();
-    const QStringList translated = printedWholeFitting();
+    // tools/screenshots keeps the page in the language for the README.
+    const QStringList translated =
+        printedWholeFitting(qEnvironmentVariable("ZARNU_KEEP_RECORD_PDF"));
     QCoreApplication::removeTranslator(&translator);
     QVERIFY(translated.size() > 20);
 
