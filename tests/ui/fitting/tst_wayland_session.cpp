@@ -238,8 +238,17 @@ void tst_WaylandSession::predictedFitCoversNoControlOfTheCentralFitWindow()
     QWidget *central = openCentral(*m_program, QStringLiteral("7.80"), QStringLiteral("7.40"));
     QVERIFY(central);
     QVERIFY(QTest::qWaitForWindowExposed(central));
-    // weston 14 places the window a moment after it shows and tells Qt then;
-    // a practitioner asks for the prediction later than that.
+    // The window asks for no place: XWayland first shows its frame in the
+    // screen's corner, and weston's shell puts it elsewhere only once it maps
+    // the surface, a moment later. A practitioner asks for the prediction
+    // after that.
+    const auto placedByTheShell = [central] {
+        const auto frame = xFramePlacement(central);
+        return frame && frame->rect.topLeft() != QPoint(0, 0);
+    };
+    if (!QTest::qWaitFor(placedByTheShell, 5000))
+        qInfo("weston's shell left the central fit window in the corner");
+    // weston 14 tells Qt where it put the window; weston 10 does not.
     const auto placeKnown = [central] {
         const auto seen = xPlacement(central);
         return seen && seen->rect.topLeft() == central->mapToGlobal(QPoint(0, 0));
@@ -307,17 +316,6 @@ void tst_WaylandSession::predictedFitCoversNoControlOfTheCentralFitWindow()
         QSKIP(qPrintable(fault + QStringLiteral(", where the program asked for %1,%2")
                                      .arg(asked->x())
                                      .arg(asked->y())));
-    // Not yet understood: on weston 14 (Debian 13) the predicted fit is, now
-    // and then, found over the central fit window although Qt places both
-    // where the server shows them. Named, to be found and mended.
-    QProcess weston;
-    weston.start(QStringLiteral("weston"), {QStringLiteral("--version")});
-    weston.waitForFinished(5000);
-    const auto version = QRegularExpression(QStringLiteral("weston (\\d+)\\."))
-                             .match(QString::fromLocal8Bit(weston.readAllStandardOutput()));
-    if (!covered.isEmpty() && version.hasMatch() && version.captured(1).toInt() >= 14)
-        QSKIP(qPrintable(QStringLiteral("weston ") + version.captured(1) + QStringLiteral(": ")
-                         + fault));
     QVERIFY2(covered.isEmpty(), qPrintable(fault));
 }
 
