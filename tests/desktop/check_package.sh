@@ -71,6 +71,8 @@ for library in $(for elf in "${elves[@]}"; do
         grep -qxF "${owner:-?}" <<<"$depends"
 done
 check "Depends on fonts-liberation" grep -qxF fonts-liberation <<<"$depends"
+# Qt's own dialogs speak the program's languages only with Qt's translations.
+check "Recommends qt6-translations-l10n" test "$(field Recommends)" = qt6-translations-l10n
 
 for elf in "${elves[@]}"; do
     name=${elf#"$root"}
