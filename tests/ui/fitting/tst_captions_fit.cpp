@@ -151,7 +151,8 @@ QStringList misfits(QWidget *window)
             // not lose its top or bottom, nor its last digit.
             QStyleOptionFrame styleOption;
             styleOption.initFrom(field);
-            styleOption.lineWidth = style->pixelMetric(QStyle::PM_DefaultFrameWidth, &styleOption, field);
+            styleOption.lineWidth =
+                style->pixelMetric(QStyle::PM_DefaultFrameWidth, &styleOption, field);
             const QRect room =
                 style->subElementRect(QStyle::SE_LineEditContents, &styleOption, field);
             compare(field, field->text(),

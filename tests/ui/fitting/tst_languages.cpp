@@ -253,7 +253,8 @@ void tst_Languages::numbersFollowTheNumericLocale()
         const char *flatK; // 43 D converted
         const char *proposal;
     };
-    for (const Case &c : {Case{"en_US", "7.6", "7.85", "7.50"}, Case{"de_DE", "7,6", "7,85", "7,50"}}) {
+    for (const Case &c :
+         {Case{"en_US", "7.6", "7.85", "7.50"}, Case{"de_DE", "7,6", "7,85", "7,50"}}) {
         const ScopedLocale numbers{QLatin1String(c.locale)};
         Program program;
         program.flow.start();

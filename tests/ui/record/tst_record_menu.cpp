@@ -325,7 +325,8 @@ QWidget *openPredictedFit()
 // figures is left out: it is there to change with the eye.
 QStringList shownBy(QWidget *window)
 {
-    static const QRegularExpression eye(QStringLiteral("(Right eye \\(OD\\)|Left eye \\(OS\\))\\. "));
+    static const QRegularExpression eye(
+        QStringLiteral("(Right eye \\(OD\\)|Left eye \\(OS\\))\\. "));
     QStringList shown;
     for (QWidget *control : window->findChildren<QWidget *>()) {
         QString state = QLatin1String(control->metaObject()->className()) + u' '
