@@ -11,6 +11,7 @@
 #include <QDeadlineTimer>
 #include <QImage>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QObject>
 #include <QProcess>
@@ -215,6 +216,39 @@ inline void chooseItem(QComboBox *list, const QString &item)
 inline void click(QWidget *widget)
 {
     QTest::mouseClick(widget, Qt::LeftButton);
+}
+
+// Runs `open`, which should show a context menu, and hands the menu to `use`,
+// which may pick an entry; if it picks none, the menu is closed. False if no
+// menu showed within the time.
+inline bool withContextMenu(const std::function<void()> &open,
+                            const std::function<void(QMenu *)> &use, int milliseconds = 2000)
+{
+    bool seen = false;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, &poll, [&] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        poll.stop();
+        seen = true;
+        use(menu);
+        if (menu->isVisible())
+            menu->close();
+    });
+    poll.start();
+    open();
+    return QTest::qWaitFor([&] { return seen; }, milliseconds);
+}
+
+// Through the window, as the platform delivers it: Qt makes the context menu
+// event of the press there.
+inline void rightClick(QWidget *widget)
+{
+    QWidget *window = widget->window();
+    QTest::mouseClick(window->windowHandle(), Qt::RightButton, {},
+                      widget->mapTo(window, widget->rect().center()));
 }
 
 // Starts the program and takes the two K readings into a central fit window

@@ -6,18 +6,28 @@
 // where the photographs must also be drawn at the screen's own density; and in
 // every language of the program, named by ZARNU_TEST_LANGUAGE, since a
 // translation is fitted to the same rectangles.
+//
+// The message boxes and context menus have no fixed rectangles: Qt sizes them
+// to their texts. There a text fits when the whole box or menu lies within the
+// screen's available area, no word of a message is wider than the message's
+// room (Qt would break it anywhere) and every caption is whole.
 
 #include "fluorescein/predicted_fit.h"
+#include "guide/photograph_meanings.h"
 #include "pictures/fit_picture.h"
 #include "tests/test_support.h"
+#include "tests/ui/fitting/fitting_tour.h"
 #include "tests/ui/gui_support.h"
 #include "ui/fitting/frmChoose.h"
 #include "ui/fitting/frmChoose2.h"
 #include "ui/fitting/frmFinal.h"
 #include "ui/prediction/film_plot.h"
 
+#include <QDialogButtonBox>
 #include <QLabel>
+#include <QMenu>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
@@ -35,6 +45,7 @@ using fluorescein::TrialFit;
 // Opens one window of the program on its own.
 using WindowOpener = std::function<QWidget *(WindowFlow &)>;
 Q_DECLARE_METATYPE(WindowOpener)
+Q_DECLARE_METATYPE(FittingState)
 
 class tst_CaptionsFit : public QObject
 {
@@ -52,6 +63,11 @@ private slots:
     void powerWindow_data();
     void powerWindow();
     void predictedFitWindow();
+    void boxesAndMenusOfAWholeFitting();
+    void guideMessages_data();
+    void guideMessages();
+    void powerWindowRefusals_data();
+    void powerWindowRefusals();
 
 private:
     std::optional<Program> m_program;
@@ -160,6 +176,113 @@ QStringList misfits(QWidget *window)
         }
     }
     return found;
+}
+
+// The part of a box or menu that the screen's available area leaves out.
+QStringList offScreen(QWidget *popup, const QString &where)
+{
+    const QRect available = popup->screen()->availableGeometry();
+    const QRect frame = popup->frameGeometry();
+    if (available.contains(frame))
+        return {};
+    return {QStringLiteral("%1 at %2 is not within the screen's %3")
+                .arg(where, rectText(frame), rectText(available))};
+}
+
+// A message box as it shows: on the screen, every button's caption whole,
+// and its text with no word wider than the text's room, which Qt would break
+// anywhere. Qt gives the text the height it needs at that width.
+QStringList boxMisfits(const QString &where, QMessageBox *box)
+{
+    QStringList found = offScreen(box, where);
+    for (QDialogButtonBox *buttons : box->findChildren<QDialogButtonBox *>()) {
+        for (const QString &button : misfits(buttons))
+            found << where + QLatin1String(": ") + button;
+    }
+    const QRegularExpression space(QStringLiteral("\\s"));
+    for (QLabel *label : box->findChildren<QLabel *>()) {
+        if (label->text().isEmpty() || !label->isVisible())
+            continue;
+        const QFontMetrics metrics = label->fontMetrics();
+        // Wrapped, the text breaks between words; unwrapped, each line is whole.
+        const QStringList pieces = label->wordWrap()
+                                       ? label->text().split(space, Qt::SkipEmptyParts)
+                                       : label->text().split(u'\n');
+        const int room = label->contentsRect().width();
+        for (const QString &piece : pieces) {
+            if (metrics.horizontalAdvance(piece) > room)
+                found << QStringLiteral("%1: \"%2\" needs %3 but has %4")
+                             .arg(where, piece)
+                             .arg(metrics.horizontalAdvance(piece))
+                             .arg(room);
+        }
+    }
+    return found;
+}
+
+// A context menu as it shows: on the screen, and each entry's caption and
+// shortcut whole within the entry.
+QStringList menuMisfits(const QString &where, QMenu *menu)
+{
+    QStringList found = offScreen(menu, where);
+    const QFontMetrics metrics = menu->fontMetrics();
+    for (QAction *action : menu->actions()) {
+        if (action->isSeparator() || !action->isVisible())
+            continue;
+        const QRect entry = menu->actionGeometry(action);
+        const QString shortcut = action->shortcut().toString(QKeySequence::NativeText);
+        const QSize needed(metrics.size(Qt::TextShowMnemonic, action->text()).width()
+                               + metrics.horizontalAdvance(shortcut),
+                           metrics.height());
+        if (!menu->rect().contains(entry) || needed.width() > entry.width()
+            || needed.height() > entry.height())
+            found << QStringLiteral("%1: \"%2\" %3 needs %4x%5 but has %6")
+                         .arg(where, action->text(), shortcut)
+                         .arg(needed.width())
+                         .arg(needed.height())
+                         .arg(rectText(entry));
+    }
+    return found;
+}
+
+// The context menus the window shows: its own, and the ones that begin with a
+// field's or a selectable label's entries.
+QStringList contextMenuMisfits(QWidget *window)
+{
+    QList<QWidget *> targets{window};
+    const QList<QLineEdit *> fields = window->findChildren<QLineEdit *>();
+    const auto field = std::find_if(fields.cbegin(), fields.cend(), [](QLineEdit *each) {
+        return each->isVisible() && each->isEnabled();
+    });
+    if (field != fields.cend())
+        targets << *field;
+    const QList<QLabel *> labels = window->findChildren<QLabel *>();
+    const auto label = std::find_if(labels.cbegin(), labels.cend(), [](QLabel *each) {
+        return each->isVisible()
+               && each->textInteractionFlags().testFlag(Qt::TextSelectableByMouse);
+    });
+    if (label != labels.cend())
+        targets << *label;
+
+    QStringList found;
+    for (QWidget *target : std::as_const(targets)) {
+        const QString where = window->objectName() + QLatin1String(" menu on ")
+                              + (target == window ? QStringLiteral("the window")
+                                                  : target->objectName());
+        if (!withContextMenu([target] { rightClick(target); },
+                             [&](QMenu *menu) { found << menuMisfits(where, menu); }))
+            found << where + QLatin1String(" did not show");
+    }
+    return found;
+}
+
+// Measures the message box that shows next, then answers it with Esc.
+ModalScript::Action measureBox(const QString &where, QStringList &found)
+{
+    return [where, &found](QWidget *box) {
+        found << boxMisfits(where, static_cast<QMessageBox *>(box));
+        QTest::keyClick(box, Qt::Key_Escape);
+    };
 }
 
 // Gathers the misfits of each state a window is brought to, so that a failure
@@ -394,6 +517,98 @@ void tst_CaptionsFit::predictedFitWindow()
     QTRY_VERIFY(window->findChild<QLabel *>(QStringLiteral("problem"))->isVisible());
     misfits.collect(window);
     QVERIFY2(misfits.none(), misfits.report());
+}
+
+// Every box and context menu met in a whole fitting, in each window's states.
+void tst_CaptionsFit::boxesAndMenusOfAWholeFitting()
+{
+    QStringList found;
+    const TourStops stops{
+        [&found](QWidget *window) { found << contextMenuMisfits(window); },
+        [&found](const QString &where, QMessageBox *box) { found << boxMisfits(where, box); }};
+    walkWholeFitting(*m_program, stops);
+    found.removeDuplicates();
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
+}
+
+// Each message of the guide after a photograph; the tour meets two of them.
+void tst_CaptionsFit::guideMessages_data()
+{
+    QTest::addColumn<int>("row");
+    for (std::size_t row = 0; row < std::size(PhotographMeanings); ++row) {
+        const PhotographMeaning &meaning = PhotographMeanings[row];
+        if (meaning.photo && *meaning.message)
+            QTest::newRow(qPrintable(QString::fromUtf16(meaning.option))) << int(row);
+    }
+}
+
+void tst_CaptionsFit::guideMessages()
+{
+    QFETCH(int, row);
+    const PhotographMeaning &meaning = PhotographMeanings[std::size_t(row)];
+    m_program->resumeAt({.Diameter = FittingValue::fromText(QStringLiteral("9.60")),
+                         .Power = FittingValue::fromText(QStringLiteral("-3.00")),
+                         .BaseCurve = FittingValue::fromText(QStringLiteral("7.50")),
+                         .EdgeLiftIndex = 2});
+    const bool central = meaning.question == PictureQuestion::CentralFit;
+    QWidget *window = central ? static_cast<QWidget *>(new frmChoose(m_program->flow))
+                              : new frmChoose2(m_program->flow);
+    window->show();
+    QVERIFY(activated(window));
+    const QList<QRadioButton *> options = window->findChildren<QRadioButton *>();
+    const auto option = std::find_if(options.cbegin(), options.cend(), [&](QRadioButton *each) {
+        return each->text() == OptionText(*meaning.photo);
+    });
+    QVERIFY(option != options.cend());
+    click(*option);
+
+    QStringList found;
+    ModalScript script;
+    script.window("QMessageBox", measureBox(QStringLiteral("the guide's message"), found));
+    // The periphery's answer goes on to the power adjustment.
+    if (!central)
+        script.window("frmFinal", [](QWidget *final) { final->close(); });
+    script.start();
+    click(window->findChild<QPushButton *>(QStringLiteral("cmdOK")));
+    QVERIFY2(script.finished(), qPrintable(script.failure()));
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
+}
+
+// The power adjustment's longest refusals, which the tour does not meet.
+void tst_CaptionsFit::powerWindowRefusals_data()
+{
+    QTest::addColumn<FittingState>("state");
+    QTest::addColumn<QString>("overRefraction");
+    const FittingState fitted{.Diameter = FittingValue::fromText(QStringLiteral("9.60")),
+                              .Power = FittingValue::fromText(QStringLiteral("-3.00")),
+                              .BaseCurve = FittingValue::fromText(QStringLiteral("7.50")),
+                              .EdgeLiftIndex = 2};
+    FittingState unreadablePower = fitted;
+    unreadablePower.Power = FittingValue::fromText(QStringLiteral("-3,00x"));
+    FittingState offTheScale = fitted;
+    offTheScale.EdgeLiftIndex = 7;
+    QTest::newRow("not numeric") << fitted << QStringLiteral("0.5.0");
+    QTest::newRow("beyond the vertex table") << fitted << QStringLiteral("10.00");
+    QTest::newRow("power no longer a number") << unreadablePower << QStringLiteral("0.50");
+    QTest::newRow("edge lift off the scale") << offTheScale << QStringLiteral("0.50");
+}
+
+void tst_CaptionsFit::powerWindowRefusals()
+{
+    QFETCH(FittingState, state);
+    QFETCH(QString, overRefraction);
+    m_program->resumeAt(state);
+    QWidget *window = new frmFinal(m_program->flow);
+    window->show();
+    QVERIFY(activated(window));
+    typeInto(window->findChild<QLineEdit *>(QStringLiteral("txtOR")), overRefraction);
+
+    QStringList found;
+    ModalScript script;
+    script.window("QMessageBox", measureBox(QStringLiteral("the refusal"), found)).start();
+    click(window->findChild<QPushButton *>(QStringLiteral("cmdOK")));
+    QVERIFY2(script.finished(), qPrintable(script.failure()));
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
 }
 
 QTEST_MAIN(tst_CaptionsFit)

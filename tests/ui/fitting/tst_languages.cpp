@@ -1,12 +1,13 @@
 // The program in German and in French: a whole fitting walked once in English
 // and once in the language, every text a practitioner meets on the way (the
 // windows' captions and titles, the fields' descriptions, the context menu, the
-// messages, the predicted fit, the lens to order, the copied record, About)
-// compared control by control. A text the same in both is left untranslated,
-// unless it holds nothing to translate. tst_record_menu, which prints, compares
-// the printed page.
+// messages, the predicted fit, the lens to order, the copied record, the new
+// patient's question, printing's message, About) compared control by control.
+// A text the same in both is left untranslated, unless it holds nothing to
+// translate. tst_record_menu, which prints, compares the printed page.
 
 #include "tests/test_support.h"
+#include "tests/ui/fitting/fitting_tour.h"
 #include "tests/ui/gui_support.h"
 #include "tests/ui/untranslated.h"
 
@@ -59,117 +60,31 @@ void readWindow(QWidget *window, Texts &texts)
         texts[name + QLatin1String("/menu/") + action->shortcut().toString()] = action->text();
 }
 
-// Answers the message box that `act` opens, and keeps what it said.
-void readBox(const QString &where, Texts &texts, const std::function<void()> &act)
-{
-    BoxSeen box;
-    ModalScript script;
-    script.box(&box).start();
-    act();
-    QVERIFY2(script.finished(), qPrintable(where + u' ' + script.failure()));
-    texts[where + QLatin1String("/title")] = box.title;
-    texts[where + QLatin1String("/text")] = box.text;
-}
-
-// The power adjustment window, which waits modally over the others: a
-// refusal, the lens to order, the copied record and About.
-void finishFitting(QWidget *final, Texts &texts)
-{
-    typeInto(final->findChild<QLineEdit *>(QStringLiteral("txtOR")), QString());
-    readBox(QStringLiteral("empty over-refraction"), texts, [final] {
-        click(final->findChild<QPushButton *>(QStringLiteral("cmdOK")));
-    });
-    typeInto(final->findChild<QLineEdit *>(QStringLiteral("txtOR")), QStringLiteral("0.50"));
-    click(final->findChild<QPushButton *>(QStringLiteral("cmdOK")));
-    readWindow(final, texts);
-
-    // The record as it is pasted into a patient's file, line by line.
-    QClipboard *clipboard = QGuiApplication::clipboard();
-    clipboard->clear();
-    for (QAction *action : final->actions()) {
-        if (action->shortcut() == QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C))
-            action->trigger();
-    }
-    const QStringList record = clipboard->text().split(u'\n', Qt::SkipEmptyParts);
-    QVERIFY(record.size() >= 8);
-    for (qsizetype i = 0; i < record.size(); ++i)
-        texts[QStringLiteral("record/%1").arg(i)] = record[i];
-
-    readBox(QStringLiteral("about"), texts, [final] {
-        for (QAction *action : final->actions()) {
-            if (action->shortcut() == QKeySequence(Qt::Key_F1))
-                action->trigger();
-        }
-    });
-}
-
-// A fitting from the K readings to the lens to order, with a refusal in each
-// window that checks, a No and a Yes, and the About box at the end.
+// A fitting from the K readings to the lens to order, every window and box
+// read on the way, and the record as it is pasted into a patient's file, line
+// by line.
 void walk(Program &program, Texts &texts)
 {
-    program.flow.start();
-    QWidget *princ = openWindow("frmPrinc");
-    QVERIFY(princ);
-    readBox(QStringLiteral("empty K"), texts,
-            [] { click(controlOf<QPushButton>("frmPrinc", "cmdOK")); });
-    typeInto(controlOf<QLineEdit>("frmPrinc", "txtBC(0)"), QStringLiteral("7.80"));
-    typeInto(controlOf<QLineEdit>("frmPrinc", "txtBC(1)"), QStringLiteral("7.60"));
-    click(controlOf<QPushButton>("frmPrinc", "cmdOK"));
-    readWindow(princ, texts);
-    click(controlOf<QPushButton>("frmPrinc", "cmdNext"));
-    QVERIFY(QTest::qWaitFor([] { return openWindow("frmCentral") != nullptr; }));
-
-    QWidget *central = openWindow("frmCentral");
-    readBox(QStringLiteral("empty power"), texts,
-            [] { click(controlOf<QPushButton>("frmCentral", "cmdNext")); });
-    const auto enterTrialLens = [] {
-        typeInto(controlOf<QLineEdit>("frmCentral", "txtPow"), QStringLiteral("-3.00"));
-        typeInto(controlOf<QLineEdit>("frmCentral", "txtDiam"), QStringLiteral("9.60"));
-        chooseItem(controlOf<QComboBox>("frmCentral", "cboEdge"), QStringLiteral("Standard"));
-        click(controlOf<QPushButton>("frmCentral", "cmdNext"));
-    };
-    enterTrialLens();
-    readWindow(central, texts);
-
-    // The predicted fit beside it, once its figures show.
-    for (QAction *action : central->actions()) {
-        if (action->shortcut() == QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F))
-            action->trigger();
-    }
-    QTRY_VERIFY(openWindow("predictedFit"));
-    QTRY_VERIFY(!controlOf<QLabel>("predictedFit", "figures")->text().isEmpty());
-    readWindow(openWindow("predictedFit"), texts);
-
-    BoxSeen steeper;
-    ModalScript no;
-    no.window("frmChoose", [&texts](QWidget *choose) {
-          readWindow(choose, texts);
-          click(choose->findChild<QAbstractButton *>(QStringLiteral("opt(0)")));
-          click(choose->findChild<QPushButton *>(QStringLiteral("cmdOK")));
-      }).box(&steeper).start();
-    click(controlOf<QPushButton>("frmCentral", "cmdNo"));
-    QVERIFY2(no.finished(), qPrintable(no.failure()));
-    texts[QStringLiteral("steeper/text")] = steeper.text;
-    readWindow(central, texts);
-
-    enterTrialLens();
-    BoxSeen tighter;
-    ModalScript yes;
-    yes.window("frmChoose2", [&texts](QWidget *choose2) {
-           readWindow(choose2, texts);
-           click(choose2->findChild<QAbstractButton *>(QStringLiteral("opt(0)")));
-           click(choose2->findChild<QPushButton *>(QStringLiteral("cmdOK")));
-       })
-        .box(&tighter)
-        .window("frmFinal", [&texts](QWidget *final) {
-            finishFitting(final, texts);
-            final->close();
-        })
-        .start();
-    click(controlOf<QPushButton>("frmCentral", "cmdY"));
-    QVERIFY2(yes.finished(), qPrintable(yes.failure()));
-    texts[QStringLiteral("edge lift/title")] = tighter.title;
-    texts[QStringLiteral("edge lift/text")] = tighter.text;
+    const TourStops stops{
+        [&texts](QWidget *window) { readWindow(window, texts); },
+        [&texts](const QString &where, QMessageBox *box) {
+            texts[where + QLatin1String("/title")] = box->windowTitle();
+            texts[where + QLatin1String("/text")] = box->text();
+            // The program's own buttons; Qt translates its standard ones.
+            for (QAbstractButton *button : box->buttons()) {
+                if (box->standardButton(button) == QMessageBox::NoButton)
+                    texts[where + QLatin1String("/button")] = button->text();
+            }
+        }};
+    walkWholeFitting(program, stops, [&texts](QWidget *final) {
+        QClipboard *clipboard = QGuiApplication::clipboard();
+        clipboard->clear();
+        tour::trigger(final, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+        const QStringList record = clipboard->text().split(u'\n', Qt::SkipEmptyParts);
+        QVERIFY(record.size() >= 8);
+        for (qsizetype i = 0; i < record.size(); ++i)
+            texts[QStringLiteral("record/%1").arg(i)] = record[i];
+    });
 }
 
 } // namespace

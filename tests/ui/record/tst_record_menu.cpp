@@ -123,30 +123,6 @@ QStringList entriesOf(const QMenu *menu)
     return texts;
 }
 
-// Runs `open`, which should show a context menu, and hands the menu to `use`,
-// which may pick an entry; if it picks none, the menu is closed. False if no
-// menu showed within the time.
-bool withContextMenu(const std::function<void()> &open, const std::function<void(QMenu *)> &use,
-                     int milliseconds = 2000)
-{
-    bool seen = false;
-    QTimer poll;
-    poll.setInterval(10);
-    QObject::connect(&poll, &QTimer::timeout, &poll, [&] {
-        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        if (!menu)
-            return;
-        poll.stop();
-        seen = true;
-        use(menu);
-        if (menu->isVisible())
-            menu->close();
-    });
-    poll.start();
-    open();
-    return QTest::qWaitFor([&] { return seen; }, milliseconds);
-}
-
 void pick(QMenu *menu, const QString &entry)
 {
     for (QAction *action : menu->actions()) {
@@ -158,15 +134,6 @@ void pick(QMenu *menu, const QString &entry)
         }
     }
     QFAIL(qPrintable(QStringLiteral("no entry ") + entry));
-}
-
-// Through the window, as the platform delivers it: Qt makes the context menu
-// event of the press there.
-void rightClick(QWidget *widget)
-{
-    QWidget *window = widget->window();
-    QTest::mouseClick(window->windowHandle(), Qt::RightButton, {},
-                      widget->mapTo(window, widget->rect().center()));
 }
 
 bool hasEntryStarting(const QStringList &entries, const QString &start)
