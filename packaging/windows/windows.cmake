@@ -100,6 +100,74 @@ set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
 set(CPACK_NSIS_DELETE_ICONS_EXTRA
     "DeleteRegKey /ifempty SHCTX \"Software\\${CPACK_PACKAGE_VENDOR}\"")
 
+# The installer speaks the program's languages, as Windows' display language
+# chooses: NSIS takes the language of that exactly or of its family (German
+# for Austria's), and else the first, English. Not NSIS's sixty: an installer
+# in Italian would lead to a program in English, and the texts below exist
+# only in these. CPack's script, left as it is but for its English texts
+# (installer-texts.nsh holds them in every language) and its list of
+# languages, is written where cpack looks first.
+set(nsis_language_en English)
+set(nsis_language_de German)
+set(nsis_language_fr French)
+set(nsis_languages)
+foreach(language en ${ZARNU_LANGUAGES})
+    if(NOT nsis_language_${language})
+        message(FATAL_ERROR "No NSIS language for ${language}: name it in windows.cmake "
+            "and give it the texts of installer-texts.nsh")
+    endif()
+    list(APPEND nsis_languages ${nsis_language_${language}})
+endforeach()
+set(installer_texts ${CMAKE_CURRENT_LIST_DIR}/installer-texts.nsh)
+file(STRINGS ${installer_texts} text_names REGEX "^LangString ")
+list(TRANSFORM text_names REPLACE "^LangString ([A-Z_]+) .*" "\\1")
+list(REMOVE_DUPLICATES text_names)
+foreach(language IN LISTS nsis_languages)
+    string(TOUPPER ${language} id)
+    foreach(name IN LISTS text_names)
+        file(STRINGS ${installer_texts} found REGEX "^LangString ${name} \\\${LANG_${id}}")
+        if(NOT found)
+            message(FATAL_ERROR "installer-texts.nsh has no ${name} in ${language}")
+        endif()
+    endforeach()
+endforeach()
+
+set(languages_block)
+foreach(language IN LISTS nsis_languages)
+    string(APPEND languages_block "  !insertmacro MUI_LANGUAGE \"${language}\"\n")
+endforeach()
+string(APPEND languages_block "  !include /CHARSET=UTF8 \"${installer_texts}\"\n")
+file(READ ${CMAKE_ROOT}/Modules/Internal/CPack/NSIS.template.in template)
+# Each English text, with what stands in its place; a CMake whose script
+# words them otherwise stops here rather than ship them untranslated.
+set(replacements
+    "\"@CPACK_NSIS_PACKAGE_NAME@ is already installed. $\\n$\\nDo you want to uninstall the old version before installing the new one?\""
+    "\"$(ZARNU_ALREADY_INSTALLED)\""
+    "\"Uninstall failed.\""
+    "\"$(ZARNU_UNINSTALL_FAILED)\""
+    "DetailPrint \"Set install registry entry: '$1' to '$0'\""
+    "DetailPrint \"$(ZARNU_REGISTRY_ENTRY)\""
+    "CreateShortCut \"$SMPROGRAMS\\$STARTMENU_FOLDER\\Uninstall.lnk\""
+    "CreateShortCut \"$SMPROGRAMS\\$STARTMENU_FOLDER\\$(ZARNU_UNINSTALL_LINK).lnk\""
+    "Delete \"$SMPROGRAMS\\$MUI_TEMP\\Uninstall.lnk\""
+    "!insertmacro ZARNU_DELETE_UNINSTALL_LINKS \"$SMPROGRAMS\\$MUI_TEMP\""
+)
+while(replacements)
+    list(POP_FRONT replacements english translated)
+    string(FIND "${template}" "${english}" at)
+    if(at EQUAL -1)
+        message(FATAL_ERROR "CPack's NSIS.template.in no longer writes ${english}")
+    endif()
+    string(REPLACE "${english}" "${translated}" template "${template}")
+endwhile()
+set(all_languages "(  !insertmacro MUI_LANGUAGE \"[A-Za-z]+\"[^\n]*\n)+")
+if(NOT template MATCHES "${all_languages}")
+    message(FATAL_ERROR "CPack's NSIS.template.in no longer lists its languages")
+endif()
+string(REGEX REPLACE "${all_languages}" "${languages_block}" template "${template}")
+file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/nsis/NSIS.template.in "${template}")
+set(CPACK_MODULE_PATH ${CMAKE_CURRENT_BINARY_DIR}/nsis)
+
 # For the tests under Wine: where the program's DLLs are found before it is installed.
 set(runtime_dirs)
 foreach(path IN LISTS ZARNU_MINGW_RUNTIME_DLLS)
