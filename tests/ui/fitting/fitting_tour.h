@@ -70,8 +70,17 @@ inline void finishFitting(QWidget *final, const TourStops &stops)
                 action->trigger();
         }
     });
-    // The tests load no print plugin: printing says it is not installed.
+    // On Linux the build keeps the print plugin in a folder of its own, where
+    // the tests do not look: printing says it is not installed. On Windows the
+    // plugin lies beside the tests, and its print preview opens and is closed.
+#ifdef Q_OS_WIN
+    ModalScript preview;
+    preview.window("printPreview", [](QWidget *dialog) { dialog->close(); }).start();
+    trigger(final, QKeySequence::Print);
+    QVERIFY2(preview.finished(), qPrintable(preview.failure()));
+#else
     meetBox(stops, QStringLiteral("print"), [final] { trigger(final, QKeySequence::Print); });
+#endif
     meetBox(stops, QStringLiteral("about"), [final] { trigger(final, QKeySequence::HelpContents); });
 }
 
