@@ -21,11 +21,15 @@ openbox --sm-disable >/dev/null 2>&1 &
 openbox_pid=$!
 trap 'kill "$openbox_pid" "$xvfb_pid" 2>/dev/null || true' EXIT
 
-# Wait until openbox owns the screen, so that windows are managed from the first.
-for _ in $(seq 1 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.05
+# Wait until openbox manages the screen, so that windows are managed from the
+# first: until it lists what it supports, window activation among it, which
+# xdotool asks before it activates a window. A loaded machine may take seconds.
+wm_ready() { xprop -root _NET_SUPPORTED 2>/dev/null | grep -q '_NET_ACTIVE_WINDOW'; }
+for _ in $(seq 1 300); do
+    wm_ready && break
+    sleep 0.1
 done
+wm_ready || { echo "openbox did not take the screen" >&2; exit 1; }
 
 export QT_QPA_PLATFORM=xcb
 # Under X11 Qt's accessibility bridge connects to the session bus at start-up.
