@@ -17,19 +17,33 @@ xvfb_pid=$!
 read -r -t 10 display_number <&"$display_fd" || { echo "Xvfb did not start" >&2; exit 1; }
 export DISPLAY=":$display_number"
 
-openbox --sm-disable >/dev/null 2>&1 &
-openbox_pid=$!
-trap 'kill "$openbox_pid" "$xvfb_pid" 2>/dev/null || true' EXIT
+openbox_log=$(mktemp)
+openbox_pid=
+trap 'kill $openbox_pid "$xvfb_pid" 2>/dev/null || true; rm -f "$openbox_log"' EXIT
 
-# Wait until openbox manages the screen, so that windows are managed from the
-# first: until it lists what it supports, window activation among it, which
-# xdotool asks before it activates a window. A loaded machine may take seconds.
+# Starts openbox and waits until it manages the screen, so that windows are
+# managed from the first: until it lists what it supports, window activation
+# among it, which xdotool asks before it activates a window. A loaded machine
+# may take seconds. An openbox that exits or never gets there is started
+# again, up to three times: in Debian 13 one once never took the screen, for a
+# reason its discarded output kept; now a failure shows what it said.
 wm_ready() { xprop -root _NET_SUPPORTED 2>/dev/null | grep -q '_NET_ACTIVE_WINDOW'; }
-for _ in $(seq 1 300); do
+for _ in 1 2 3; do
+    openbox --sm-disable >"$openbox_log" 2>&1 &
+    openbox_pid=$!
+    for _ in $(seq 1 300); do
+        if wm_ready || ! kill -0 "$openbox_pid" 2>/dev/null; then break; fi
+        sleep 0.1
+    done
     wm_ready && break
-    sleep 0.1
+    kill "$openbox_pid" 2>/dev/null || true
 done
-wm_ready || { echo "openbox did not take the screen" >&2; exit 1; }
+if ! wm_ready; then
+    echo "openbox did not take the screen (Xvfb" \
+         "$(kill -0 "$xvfb_pid" 2>/dev/null && echo running || echo gone)); openbox said:" >&2
+    cat "$openbox_log" >&2
+    exit 1
+fi
 
 export QT_QPA_PLATFORM=xcb
 # Under X11 Qt's accessibility bridge connects to the session bus at start-up.
