@@ -1,5 +1,6 @@
 #include "ui/form/form.h"
 
+#include "calc/translatable.h"
 #include "pictures/fit_picture.h"
 #include "ui/form/accessibility.h"
 #include "ui/form/controls.h"

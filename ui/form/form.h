@@ -6,7 +6,6 @@
 // and points become pixels here and nowhere else.
 
 #include "calc/numeric_fields.h"
-#include "calc/translatable.h"
 #include "pictures/fit_photo.h"
 
 #include <QFont>
