@@ -8,37 +8,10 @@
 set -euo pipefail
 readonly wrapper=$1 env_file=$2 installer=$3 name=$4 shots=$5
 
-if [ ! -f "$installer" ]; then
-    echo "FAILED  no installer at $installer: build it with scripts/build-windows (cpack)"
-    exit 1
-fi
-# shellcheck source=/dev/null
-source "$env_file"
-export WINEPREFIX=$ZARNU_WINE_PREFIXES/installer
-wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver)
-wine() { "$wrapper" "$env_file" --on-display --prefix installer "$@"; }
-
-# Every program below shares one X server of this script's own.
-exec {display_fd}<> <(:)
-Xvfb -displayfd "$display_fd" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-trap 'kill "$xvfb_pid" 2>/dev/null || true' EXIT
-read -r -t 10 display_number <&"$display_fd" || { echo "Xvfb did not start" >&2; exit 1; }
-export DISPLAY=":$display_number"
-
-# shellcheck source=verdicts.sh
-source "$(dirname "$0")/verdicts.sh"
-# Whatever of the program the prefix holds: files and folders by name, and
-# registry keys and values (written to the .reg files once Wine has ended).
-traces() {
-    find "$WINEPREFIX/drive_c" -iname '*zarnu*' -printf '%P\n' 2>/dev/null
-    grep -ih 'zarnu' "$WINEPREFIX"/*.reg 2>/dev/null || true
-}
-
-# A prefix that an earlier, broken run left dirty is made afresh.
-if [ -d "$WINEPREFIX" ] && [ -n "$(traces)" ]; then
-    rm -rf "$WINEPREFIX"
-fi
+prefix=installer
+# shellcheck source=installer_session.sh
+source "$(dirname "$0")/installer_session.sh"
+trap stop_display EXIT
 
 check "the installer runs silently" wine "$installer" /S
 folder="$WINEPREFIX/drive_c/Program Files/$name"

@@ -12,15 +12,11 @@
 set -euo pipefail
 readonly wrapper=$1 env_file=$2 installer=$3 name=$4
 
-if [ ! -f "$installer" ]; then
-    echo "FAILED  no installer at $installer: build it with scripts/build-windows (cpack)"
-    exit 1
-fi
-# shellcheck source=/dev/null
-source "$env_file"
-export WINEPREFIX=$ZARNU_WINE_PREFIXES/installer-languages
-wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver)
-wine() { "$wrapper" "$env_file" --on-display --prefix installer-languages "$@"; }
+prefix=installer-languages
+# shellcheck source=installer_session.sh
+source "$(dirname "$0")/installer_session.sh"
+trace=$(mktemp)
+trap 'stop_display; rm -f "$trace"' EXIT
 
 # Wine takes Windows' language from the Unix locale, which must exist: this
 # machine may have none but C, so they are made from glibc's definitions.
@@ -32,24 +28,6 @@ done
 wine_in() { # LANG, then what wine() runs
     LOCPATH=$locales LANG=$1 wine "${@:2}"
 }
-
-trace=$(mktemp)
-exec {display_fd}<> <(:)
-Xvfb -displayfd "$display_fd" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-trap 'kill "$xvfb_pid" 2>/dev/null || true; rm -f "$trace"' EXIT
-read -r -t 10 display_number <&"$display_fd" || { echo "Xvfb did not start" >&2; exit 1; }
-export DISPLAY=":$display_number"
-
-# shellcheck source=verdicts.sh
-source "$(dirname "$0")/verdicts.sh"
-traces() {
-    find "$WINEPREFIX/drive_c" -iname '*zarnu*' -printf '%P\n' 2>/dev/null
-    grep -ih 'zarnu' "$WINEPREFIX"/*.reg 2>/dev/null || true
-}
-if [ -d "$WINEPREFIX" ] && [ -n "$(traces)" ]; then
-    rm -rf "$WINEPREFIX"
-fi
 
 # The text of the COUNTth line of the trace that matches PATTERN, once it is
 # there, with Wine's escapes of other than ASCII undone; a line break stays "\n".
