@@ -12,7 +12,7 @@
 set -euo pipefail
 readonly wrapper=$1 env_file=$2 installer=$3 name=$4
 
-prefix=installer-languages
+prefix="installer-languages"
 # shellcheck source=installer_session.sh
 source "$(dirname "$0")/installer_session.sh"
 trace=$(mktemp)
