@@ -6,6 +6,8 @@
 
 #include <QTest>
 
+#include <functional>
+
 class tst_PatientRecords : public QObject
 {
     Q_OBJECT
@@ -47,6 +49,28 @@ void fit(PatientRecords &records, double baseCurve, const QString &overRefractio
         records.endFitting();
 }
 
+// Plays a script on the records: "R", "L" or "-" chooses the eye (right,
+// left, not stated), a number is a fitting with that proposal, "+" after it one
+// still under way. `overRefraction` gives a fitting's over-refraction by its
+// proposal; without it there is none.
+void play(PatientRecords &records, const QString &script,
+          const std::function<QString(double)> &overRefraction = {})
+{
+    for (const QString &step : script.split(u' ')) {
+        if (step == u"R") {
+            records.chooseEye(Eye::Right);
+        } else if (step == u"L") {
+            records.chooseEye(Eye::Left);
+        } else if (step == u"-") {
+            records.chooseEye(Eye::NotStated);
+        } else {
+            const double proposal = QString(step).remove(u'+').toDouble();
+            fit(records, proposal, overRefraction ? overRefraction(proposal) : QString(),
+                step.endsWith(u'+') ? Fitting::UnderWay : Fitting::Ended);
+        }
+    }
+}
+
 // "R:7.40 L:7.50": each record shown, in order, by its eye and its proposal.
 QString shown(const PatientRecords &records)
 {
@@ -63,8 +87,7 @@ QString shown(const PatientRecords &records)
 
 } // namespace
 
-// The script: "R", "L" or "-" chooses the eye (right, left, not stated), a
-// number is a fitting with that proposal, "+" after it one still under way.
+// The script as play() reads it.
 void tst_PatientRecords::fittingsReplaceByEye_data()
 {
     QTest::addColumn<QString>("script");
@@ -96,17 +119,7 @@ void tst_PatientRecords::fittingsReplaceByEye()
     const ScopedLocale pinned(QStringLiteral("en_US"));
 
     PatientRecords records;
-    for (const QString &step : script.split(u' ')) {
-        if (step == u"R")
-            records.chooseEye(Eye::Right);
-        else if (step == u"L")
-            records.chooseEye(Eye::Left);
-        else if (step == u"-")
-            records.chooseEye(Eye::NotStated);
-        else
-            fit(records, QString(step).remove(u'+').toDouble(), QString(),
-                step.endsWith(u'+') ? Fitting::UnderWay : Fitting::Ended);
-    }
+    play(records, script);
     QCOMPARE(shown(records), expected);
     QCOMPARE(records.isEmpty(), expected.isEmpty());
 }
@@ -181,15 +194,9 @@ void tst_PatientRecords::copyNamesTheEye()
     const ScopedLocale pinned(QStringLiteral("en_US"));
 
     PatientRecords records;
-    for (const QString &step : script.split(u' ')) {
-        if (step == u"R")
-            records.chooseEye(Eye::Right);
-        else if (step == u"L")
-            records.chooseEye(Eye::Left);
-        else
-            fit(records, step.toDouble(),
-                step == u"7.40" ? QStringLiteral("0.50") : QStringLiteral("-0.25"));
-    }
+    play(records, script, [](double proposal) {
+        return proposal == 7.40 ? QStringLiteral("0.50") : QStringLiteral("-0.25");
+    });
     QCOMPARE(PatientRecordsText(records), expected);
 }
 

@@ -83,9 +83,12 @@ private:
     // adjustment window after the second OK.
     void fitWholeFitting(const QString &point, const std::function<void(QWidget *)> &inFinal);
 
-    // The whole fitting printed to a PDF: its title and its text, line by line.
-    // A copy of the PDF is kept as `keepAs`, when given.
-    QStringList printedWholeFitting(const QString &keepAs = QString());
+    // The whole fitting printed through the preview and the print dialog to
+    // the PDF `pdf`; a copy is kept as `keepAs`, when given.
+    void printWholeFitting(const QString &pdf, const QString &keepAs);
+
+    // The whole fitting printed: its PDF's title and its text, line by line.
+    QStringList printedWholeFitting(const QString &keepAs);
 
     // Where this test's program finds the print plugin: a folder of its own,
     // so that a test can take the plugin away and put it back.
@@ -1021,14 +1024,13 @@ void tst_RecordMenu::printingMendedWhileTheProgramRuns()
     QVERIFY(printSupportLoaded());
 }
 
-void tst_RecordMenu::printsOnePageThroughTheDialogs()
+void tst_RecordMenu::printWholeFitting(const QString &pdf, const QString &keepAs)
 {
     installPrintPlugin();
     fitWholeFitting(QStringLiteral("."), [](QWidget *) {});
+    if (QTest::currentTestFailed())
+        return;
 
-    QTemporaryDir folder;
-    QVERIFY(folder.isValid());
-    const QString pdf = folder.filePath(QStringLiteral("record.pdf"));
     ModalScript print;
     printToFile(print, pdf).start();
     QTest::keyClick(activated(openWindow("frmPrinc")), Qt::Key_P, Qt::ControlModifier);
@@ -1036,33 +1038,32 @@ void tst_RecordMenu::printsOnePageThroughTheDialogs()
     QVERIFY(printSupportLoaded());
 
     QVERIFY(QFile::exists(pdf));
-    // tools/screenshots keeps the page for the README.
-    if (const QString keep = qEnvironmentVariable("ZARNU_KEEP_RECORD_PDF"); !keep.isEmpty()) {
-        QFile::remove(keep);
-        QVERIFY(QFile::copy(pdf, keep));
+    if (!keepAs.isEmpty()) {
+        QFile::remove(keepAs);
+        QVERIFY(QFile::copy(pdf, keepAs));
     }
+}
+
+void tst_RecordMenu::printsOnePageThroughTheDialogs()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString pdf = folder.filePath(QStringLiteral("record.pdf"));
+    // tools/screenshots keeps the page for the README.
+    printWholeFitting(pdf, qEnvironmentVariable("ZARNU_KEEP_RECORD_PDF"));
+    if (QTest::currentTestFailed())
+        return;
     const QString missing = missingFromPrintedPage(pdf);
     QVERIFY2(missing.isEmpty(), qPrintable(missing));
 }
 
 QStringList tst_RecordMenu::printedWholeFitting(const QString &keepAs)
 {
-    installPrintPlugin();
-    fitWholeFitting(QStringLiteral("."), [](QWidget *) {});
     QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("record.pdf"));
+    printWholeFitting(pdf, keepAs);
     if (QTest::currentTestFailed() || !folder.isValid())
         return {};
-    const QString pdf = folder.filePath(QStringLiteral("record.pdf"));
-    ModalScript print;
-    printToFile(print, pdf).start();
-    QTest::keyClick(activated(openWindow("frmPrinc")), Qt::Key_P, Qt::ControlModifier);
-    if (!print.finished())
-        return {};
-    if (!keepAs.isEmpty()) {
-        QFile::remove(keepAs);
-        if (!QFile::copy(pdf, keepAs))
-            QTest::qFail("the PDF could not be kept", __FILE__, __LINE__);
-    }
     const QString title =
         poppler(QStringLiteral("pdfinfo"), {pdf}).split(u'\n').filter(QRegularExpression(
             QStringLiteral("^Title:"))).value(0);
@@ -1084,7 +1085,7 @@ void tst_RecordMenu::printedPageInTheLanguage_data()
 void tst_RecordMenu::printedPageInTheLanguage()
 {
     QFETCH(QString, language);
-    const QStringList english = printedWholeFitting();
+    const QStringList english = printedWholeFitting(QString());
     QVERIFY(english.size() > 20);
     QVERIFY(closeAllWindows());
 
